@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/FileIdentity.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The process's shared state: preferences, the job protocol, the search locations and the result table
+// of the last search. One instance lives for the whole run (TheAppData); tests make their own.
+class CAppData final {
+public:
+    enum Job : std::int32_t { JOB_NONE = 0, JOB_SEARCH = 1, JOB_DELETE = 2 };
+
+    CAppData() = default;
+    CAppData(const CAppData&) = delete;
+    CAppData& operator=(const CAppData&) = delete;
+
+    // Sets the nine preferences to their defaults and the job protocol to idle.
+    void SetDefaultSettings();
+    // Empties the six result arrays and releases their storage.
+    void ClearResults();
+    // Appends one row with mark 0; identity is the file's device and inode when it was examined.
+    void AppendResult(std::string strName, std::string strType, std::string strDate, std::string strFolder,
+                      std::uint64_t nSize, FileIdentity identity);
+    // Removes row nRow from every array; the rows after it move up by one.
+    void RemoveResult(std::int32_t nRow);
+    // Number of rows in the result table.
+    std::int32_t ResultCount() const { return static_cast<std::int32_t>(m_arrNames.size()); }
+
+    std::string m_strInstallDir;
+    std::int32_t m_nWindowLeft = 0;
+    std::int32_t m_nWindowTop = 0;
+    std::int32_t m_nWindowWidth = 0;
+    std::int32_t m_nWindowHeight = 0;
+    std::int32_t m_nShowState = 0;
+    std::int32_t m_nDividerPos = 0;
+    std::uint8_t m_bPasswordProtect = 0;
+    std::string m_strPasswordDigest;
+    std::uint8_t m_bStartWithWindows = 0;
+    // Read by the user-interface thread while a worker changes them.
+    std::atomic<std::int32_t> m_nRequestedJob = JOB_NONE;
+    std::atomic<std::int32_t> m_nActivity = JOB_NONE;
+    std::atomic<std::int64_t> m_nFoundCount = 0;
+    std::vector<std::string> m_arrLocations;
+    std::vector<std::string> m_arrNames;
+    std::vector<std::string> m_arrTypes;
+    std::vector<std::string> m_arrDates;
+    std::vector<std::string> m_arrFolders;
+    std::vector<std::int32_t> m_arrMarks;
+    std::vector<std::uint64_t> m_arrSizes;
+    // Not shown: lets the delete worker refuse a file other than the one the search listed.
+    std::vector<FileIdentity> m_arrIdentities;
+};
+
+// The program's single instance.
+CAppData& TheAppData();

@@ -1,0 +1,176 @@
+#include "engine/CScanEntriesThread.h"
+
+#include "engine/FileStamp.h"
+#include "engine/PromptCodes.h"
+#include "engine/WorkerMessages.h"
+#include "engine/WorkerPrompts.h"
+#include "platform/PathProbe.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The progress window shows counts at most this old; posting per file would cost more than the walk.
+constexpr std::chrono::milliseconds PROGRESS_INTERVAL{50};
+
+// Adds one to a count that only this thread writes and returns the new value.
+std::int32_t Increment(std::atomic<std::int32_t>& nCount) {
+    const std::int32_t nValue = nCount.load(std::memory_order_relaxed) + 1;
+    nCount.store(nValue, std::memory_order_relaxed);
+    return nValue;
+}
+
+std::string FolderText(const std::string& strPath) { return strPath.ends_with('/') ? strPath : strPath + '/'; }
+
+std::string LimitWarningText() {
+    char szText[256];
+    std::snprintf(szText, sizeof szText,
+                  "The number of found files exceeds the %d limit.\nTo ensure normal viewing, the results will be "
+                  "truncated.\nIf necessary, please set new search criteria.",
+                  CScanEntriesThread::RESULT_LIMIT);
+    return szText;
+}
+
+bool IsDotOrDotDot(std::string_view name) { return name == "." || name == ".."; }
+
+} // namespace
+
+CScanEntriesThread::CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria)
+    : CWorkerThread(pAppData), m_criteria(criteria), m_paths(*pAppData) {}
+
+CScanEntriesThread::~CScanEntriesThread() { Join(); }
+
+void CScanEntriesThread::Run() {
+    m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
+    // A copy: the list may change on the user-interface thread while the walk runs.
+    const std::vector<std::string> arrLocations = m_pAppData->m_arrLocations;
+    m_tNextProgress = std::chrono::steady_clock::now() + PROGRESS_INTERVAL;
+    for (const std::string& strLocation : arrLocations) {
+        if (WalkIsOver()) {
+            break;
+        }
+        WalkFolder(strLocation);
+    }
+    if (!IsStopRequested()) {
+        m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
+        AskAboutMissingLocations(arrLocations);
+    }
+    m_pHost->PostWorkerMessage(WM_WORKER_DONE);
+    ReturnToIdle();
+    m_pHost->RefreshResults();
+}
+
+void CScanEntriesThread::WalkFolder(const std::string& strPath) {
+    Folder folder{DirectoryListing::OpenPath(strPath), FolderText(strPath), 0};
+    FileIdentity identity;
+    if (!folder.m_listing.IsOpen() || !folder.m_listing.ReadIdentity(identity)) {
+        return;
+    }
+    folder.m_hash = CResultPathIndex::HashFolder(folder.m_strText);
+    m_arrOpenFolders.push_back(identity);
+    WalkOpenFolder(folder);
+    m_arrOpenFolders.pop_back();
+}
+
+void CScanEntriesThread::WalkOpenFolder(Folder& folder) {
+    DirectoryListing::Entry entry;
+    while (folder.m_listing.Next(entry)) {
+        if (WalkIsOver()) {
+            return;
+        }
+        if (IsDotOrDotDot(entry.m_name)) {
+            continue;
+        }
+        const char* pszName = entry.m_name.data();
+        if (entry.m_nHint == DirectoryListing::HINT_FOLDER) {
+            EnterFolder(folder, pszName);
+            continue;
+        }
+        EntryStatus status;
+        // An entry gone since the listing is passed over; the rest of the folder still counts.
+        if (!folder.m_listing.ReadStatus(pszName, false, status)) {
+            continue;
+        }
+        EntryStatus target;
+        const bool bLinkToFolder = status.m_nKind == EntryStatus::KIND_LINK &&
+                                   folder.m_listing.ReadStatus(pszName, true, target) &&
+                                   target.m_nKind == EntryStatus::KIND_FOLDER;
+        if (status.m_nKind == EntryStatus::KIND_FOLDER || bLinkToFolder) {
+            EnterFolder(folder, pszName);
+        } else {
+            ExamineFile(folder, entry.m_name, status);
+        }
+    }
+}
+
+void CScanEntriesThread::EnterFolder(const Folder& parent, const char* pszName) {
+    Folder child{parent.m_listing.OpenChild(pszName), {}, 0};
+    FileIdentity identity;
+    if (!child.m_listing.IsOpen() || !child.m_listing.ReadIdentity(identity)) {
+        return;
+    }
+    // A link back to a folder on the current path would be walked for ever.
+    if (std::find(m_arrOpenFolders.begin(), m_arrOpenFolders.end(), identity) != m_arrOpenFolders.end()) {
+        return;
+    }
+    child.m_strText = parent.m_strText;
+    child.m_strText.append(pszName).push_back('/');
+    child.m_hash = CResultPathIndex::HashChildFolder(parent.m_hash, pszName);
+    m_arrOpenFolders.push_back(identity);
+    WalkOpenFolder(child);
+    m_arrOpenFolders.pop_back();
+}
+
+void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name, const EntryStatus& status) {
+    const CResultPathIndex::PathHash hash = CResultPathIndex::HashName(folder.m_hash, name);
+    if (m_paths.Contains(hash, folder.m_strText, name)) {
+        return;
+    }
+    Increment(m_nProcessed);
+    const FileFacts facts{name, status.m_nSize, status.m_ftCreated, status.m_ftWritten, status.m_ftAccessed};
+    MatchDetails details;
+    if (MatchFile(m_criteria, facts, details)) {
+        AcceptFile(folder, name, status, hash, details);
+    }
+    if (!m_bLimitReached) {
+        PostProgressWhenDue();
+    }
+}
+
+void CScanEntriesThread::AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
+                                    CResultPathIndex::PathHash hash, MatchDetails& details) {
+    const std::int32_t nFound = Increment(m_nFound);
+    if (nFound > RESULT_LIMIT) {
+        m_bLimitReached = true;
+        m_pHost->ShowMessageBox("Warning", "", LimitWarningText(), IDI_BOX_EXCLAMATION);
+        return;
+    }
+    m_pAppData->m_nFoundCount = nFound;
+    m_pAppData->AppendResult(std::string(name), std::move(details.m_strType), StampDateText(details.m_tStamp),
+                             folder.m_strText, status.m_nSize, status.m_identity);
+    m_paths.Add(hash, m_pAppData->ResultCount() - 1);
+}
+
+void CScanEntriesThread::AskAboutMissingLocations(const std::vector<std::string>& arrLocations) {
+    for (const std::string& strLocation : arrLocations) {
+        if (PathExists(strLocation)) {
+            continue;
+        }
+        if (m_nLastAnswer != ANSWER_CANCEL && m_nLastAnswer != ANSWER_NO_ALL) {
+            m_nLastAnswer = AskSkipOrCancel(*m_pHost, " \"" + strLocation + "\" not found.", "");
+        }
+        if (m_nLastAnswer == ANSWER_CANCEL) {
+            Stop();
+            return;
+        }
+    }
+}
+
+void CScanEntriesThread::PostProgressWhenDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= m_tNextProgress) {
+        m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
+        m_tNextProgress = now + PROGRESS_INTERVAL;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/CResultPathIndex.h"
+#include "engine/CWorkerThread.h"
+#include "engine/MatchFile.h"
+#include "engine/SearchCriteria.h"
+#include "platform/DirectoryListing.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The search: walks every location depth-first, appends the files that match the criteria to the result
+// table, stops at RESULT_LIMIT rows, then tells about locations that no longer exist.
+class CScanEntriesThread final : public CWorkerThread {
+public:
+    static constexpr std::int32_t RESULT_LIMIT = 100000;
+
+    CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria);
+    ~CScanEntriesThread() override;
+
+    // Walks the folder at strPath and its sub-folders; passes over what is no folder or cannot be listed.
+    void WalkFolder(const std::string& strPath);
+
+    // Files examined and matching files met so far; read by the progress window while the walk runs.
+    std::int32_t ProcessedCount() const { return m_nProcessed.load(std::memory_order_relaxed); }
+    std::int32_t FoundCount() const { return m_nFound.load(std::memory_order_relaxed); }
+
+    // The remembered answer of the missing-location prompt; -1 while nobody has been asked.
+    std::int32_t m_nLastAnswer = -1;
+
+private:
+    // One folder of the walk: its listing, its text ending with "/" and that text's hash.
+    struct Folder {
+        DirectoryListing m_listing;
+        std::string m_strText;
+        CResultPathIndex::PathHash m_hash = 0;
+    };
+
+    void Run() override;
+    void WalkOpenFolder(Folder& folder);
+    void EnterFolder(const Folder& parent, const char* pszName);
+    void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus& status);
+    void AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
+                    CResultPathIndex::PathHash hash, MatchDetails& details);
+    void AskAboutMissingLocations(const std::vector<std::string>& arrLocations);
+    void PostProgressWhenDue();
+    bool WalkIsOver() { return m_bLimitReached || ShouldStop(); }
+
+    SearchCriteria m_criteria;
+    CResultPathIndex m_paths;
+    std::atomic<std::int32_t> m_nProcessed = 0;
+    std::atomic<std::int32_t> m_nFound = 0;
+    bool m_bLimitReached = false;
+    // Folders on the path from the location down to the one being walked, to refuse a link loop.
+    std::vector<FileIdentity> m_arrOpenFolders;
+    std::chrono::steady_clock::time_point m_tNextProgress;
+};

@@ -1,0 +1,56 @@
+#include "engine/CWorkerThread.h"
+
+CWorkerThread::CWorkerThread(CAppData* pAppData) : m_pAppData(pAppData) {}
+
+CWorkerThread::~CWorkerThread() { Join(); }
+
+void CWorkerThread::Start(IWorkerHost* pHost) {
+    m_pHost = pHost;
+    m_thread = std::thread([this] { Run(); });
+}
+
+void CWorkerThread::RunHere(IWorkerHost* pHost) {
+    m_pHost = pHost;
+    Run();
+}
+
+void CWorkerThread::Join() {
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void CWorkerThread::Stop() {
+    {
+        std::lock_guard lock(m_pauseMutex);
+        m_bStop = 1;
+    }
+    m_pauseChanged.notify_all();
+}
+
+void CWorkerThread::Pause() {
+    std::lock_guard lock(m_pauseMutex);
+    m_bPaused = true;
+}
+
+void CWorkerThread::Resume() {
+    {
+        std::lock_guard lock(m_pauseMutex);
+        m_bPaused = false;
+    }
+    m_pauseChanged.notify_all();
+}
+
+bool CWorkerThread::ShouldStop() {
+    if (m_bPaused.load(std::memory_order_acquire)) {
+        std::unique_lock lock(m_pauseMutex);
+        m_pauseChanged.wait(lock, [this] { return !m_bPaused || m_bStop != 0; });
+    }
+    return IsStopRequested();
+}
+
+void CWorkerThread::ReturnToIdle() {
+    m_pAppData->m_nActivity = CAppData::JOB_NONE;
+    m_pAppData->m_nRequestedJob = CAppData::JOB_NONE;
+    m_bStop = 1;
+}

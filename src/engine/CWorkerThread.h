@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/CAppData.h"
+#include "engine/IWorkerHost.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// What the scan and delete workers share: the thread, the host they report to, and the stop and pause
+// flags that the windows set and the worker reads between entries. A derived class joins its thread in
+// its own destructor, before its members go.
+class CWorkerThread {
+public:
+    CWorkerThread(const CWorkerThread&) = delete;
+    CWorkerThread& operator=(const CWorkerThread&) = delete;
+    virtual ~CWorkerThread();
+
+    // Runs the job on a new thread; pHost must outlive it.
+    void Start(IWorkerHost* pHost);
+    // Runs the job on the calling thread.
+    void RunHere(IWorkerHost* pHost);
+    // Waits until the thread has ended; returns at once when none runs.
+    void Join();
+
+    // Asks the worker to stop at its next entry; wakes it when paused.
+    void Stop();
+    // Holds the worker at its next entry until Resume or Stop.
+    void Pause();
+    void Resume();
+    bool IsStopRequested() const { return m_bStop.load(std::memory_order_relaxed) != 0; }
+
+    // The status line the progress window shows when the worker starts.
+    const std::string& Status() const { return m_strStatus; }
+
+protected:
+    explicit CWorkerThread(CAppData* pAppData);
+
+    // The whole job; runs once.
+    virtual void Run() = 0;
+    // Waits while paused; true when the worker is to stop.
+    bool ShouldStop();
+    // The last changes of every job: the protocol back to idle, then the stop flag set.
+    void ReturnToIdle();
+
+    IWorkerHost* m_pHost = nullptr;
+    CAppData* m_pAppData = nullptr;
+    std::atomic<std::int32_t> m_bStop = 0;
+    std::string m_strStatus;
+
+private:
+    std::atomic<bool> m_bPaused = false;
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseChanged;
+    std::thread m_thread;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ChoiceButtons.h"
+
+#include <string>
+
+// How a worker reaches the windows: the progress notices, the boxes and the search page's refresh.
+// The worker calls these from its own thread; each blocking call returns once the other side is done.
+class IWorkerHost {
+public:
+    virtual ~IWorkerHost() = default;
+
+    // Delivers a WM_WORKER_* notice and waits until it has been handled.
+    virtual void SendWorkerMessage(int nMessage) = 0;
+    // Delivers a WM_WORKER_* notice without waiting.
+    virtual void PostWorkerMessage(int nMessage) = 0;
+    // Asks with five buttons; gives the ANSWER_* code of the button pressed, ANSWER_CANCEL when dismissed.
+    virtual int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
+                          int nIcon, const ChoiceButtons& buttons) = 0;
+    // Shows a notice and waits until it is closed.
+    virtual void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
+                                const std::string& strText, int nIcon) = 0;
+    // Has the search page show the result table again, and waits until it has.
+    virtual void RefreshResults() = 0;
+};

@@ -1,0 +1,108 @@
+#include "ConsoleWorkerHost.h"
+
+#include "engine/PromptCodes.h"
+#include "engine/WorkerMessages.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// A person reads no more than this many updates of one line.
+constexpr std::chrono::milliseconds PROGRESS_INTERVAL{100};
+
+} // namespace
+
+ConsoleWorkerHost::ConsoleWorkerHost(const Streams& streams) : m_streams(streams) {}
+
+void ConsoleWorkerHost::SetProgressText(std::function<std::string()> progressText) {
+    m_progressText = std::move(progressText);
+}
+
+void ConsoleWorkerHost::SendWorkerMessage(int nMessage) { PostWorkerMessage(nMessage); }
+
+void ConsoleWorkerHost::PostWorkerMessage(int nMessage) {
+    if (!m_streams.m_bShowProgress || !m_progressText) {
+        return;
+    }
+    std::lock_guard lock(m_outputMutex);
+    if (nMessage == WM_WORKER_PROGRESS) {
+        ShowProgress();
+    } else if (nMessage == WM_WORKER_DONE) {
+        ClearProgress();
+    }
+}
+
+void ConsoleWorkerHost::ShowProgress() {
+    const auto now = std::chrono::steady_clock::now();
+    if (m_nProgressWidth != 0 && now - m_tLastProgress < PROGRESS_INTERVAL) {
+        return;
+    }
+    m_tLastProgress = now;
+    const std::string strText = m_progressText();
+    std::fprintf(m_streams.m_pOutput, "\r%s", strText.c_str());
+    for (std::size_t i = strText.size(); i < m_nProgressWidth; ++i) {
+        std::fputc(' ', m_streams.m_pOutput);
+    }
+    m_nProgressWidth = strText.size();
+    std::fflush(m_streams.m_pOutput);
+}
+
+void ConsoleWorkerHost::ClearProgress() {
+    if (m_nProgressWidth == 0) {
+        return;
+    }
+    std::fprintf(m_streams.m_pOutput, "\r%*s\r", static_cast<int>(m_nProgressWidth), "");
+    std::fflush(m_streams.m_pOutput);
+    m_nProgressWidth = 0;
+}
+
+void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&, const std::string& strText,
+                                       int) {
+    std::lock_guard lock(m_outputMutex);
+    ClearProgress();
+    std::fprintf(m_streams.m_pOutput, "%s: %s\n", strTitle.c_str(), strText.c_str());
+    std::fflush(m_streams.m_pOutput);
+}
+
+int ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&, const std::string& strText, int,
+                                 const ChoiceButtons& buttons) {
+    std::lock_guard lock(m_outputMutex);
+    ClearProgress();
+    std::fprintf(m_streams.m_pOutput, "%s: %s\n", strTitle.c_str(), strText.c_str());
+    if (!m_streams.m_bInteractive) {
+        for (std::size_t i = 0; i < buttons.m_arrLabels.size(); ++i) {
+            if (CHOICE_ANSWERS[i] == m_streams.m_nUnattendedAnswer) {
+                std::fprintf(m_streams.m_pOutput, "  answered: %s\n", buttons.m_arrLabels[i].c_str());
+            }
+        }
+        std::fflush(m_streams.m_pOutput);
+        return m_streams.m_nUnattendedAnswer;
+    }
+    return ReadChoice(buttons);
+}
+
+int ConsoleWorkerHost::ReadChoice(const ChoiceButtons& buttons) {
+    std::vector<std::size_t> arrPositions;
+    for (std::size_t i = 0; i < buttons.m_arrEnabled.size(); ++i) {
+        if (buttons.m_arrEnabled[i]) {
+            arrPositions.push_back(i);
+            std::fprintf(m_streams.m_pOutput, "  %zu) %s", arrPositions.size(), buttons.m_arrLabels[i].c_str());
+        }
+    }
+    for (;;) {
+        std::fprintf(m_streams.m_pOutput, "\nChoice: ");
+        std::fflush(m_streams.m_pOutput);
+        char szLine[64];
+        if (std::fgets(szLine, sizeof szLine, m_streams.m_pInput) == nullptr) {
+            // End of input closes the prompt like Esc.
+            std::fputc('\n', m_streams.m_pOutput);
+            return ANSWER_CANCEL;
+        }
+        const long nChoice = std::strtol(szLine, nullptr, 10);
+        if (nChoice >= 1 && static_cast<std::size_t>(nChoice) <= arrPositions.size()) {
+            return CHOICE_ANSWERS[arrPositions[static_cast<std::size_t>(nChoice) - 1]];
+        }
+        std::fprintf(m_streams.m_pOutput, "Type a number from 1 to %zu.", arrPositions.size());
+    }
+}

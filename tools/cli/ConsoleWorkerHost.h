@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/IWorkerHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <string>
+
+// The worker host of the command line: progress as one rewritten line on a terminal, notices and prompts
+// as text on the error stream, answers read from the input when it is a terminal.
+class ConsoleWorkerHost final : public IWorkerHost {
+public:
+    struct Streams {
+        std::FILE* m_pInput = stdin;
+        std::FILE* m_pOutput = stderr;
+        // Show the progress line (the output is a terminal).
+        bool m_bShowProgress = false;
+        // Ask the user (the input is a terminal); otherwise every prompt gets m_nUnattendedAnswer.
+        bool m_bInteractive = false;
+        int m_nUnattendedAnswer = 0;
+    };
+
+    explicit ConsoleWorkerHost(const Streams& streams);
+
+    // What the progress line says; read when a progress notice arrives.
+    void SetProgressText(std::function<std::string()> progressText);
+
+    void SendWorkerMessage(int nMessage) override;
+    void PostWorkerMessage(int nMessage) override;
+    int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
+                  int nIcon, const ChoiceButtons& buttons) override;
+    void ShowMessageBox(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
+                        int nIcon) override;
+    void RefreshResults() override {}
+
+private:
+    void ShowProgress();
+    void ClearProgress();
+    int ReadChoice(const ChoiceButtons& buttons);
+
+    Streams m_streams;
+    std::function<std::string()> m_progressText;
+    std::mutex m_outputMutex;
+    std::chrono::steady_clock::time_point m_tLastProgress;
+    std::size_t m_nProgressWidth = 0;
+};

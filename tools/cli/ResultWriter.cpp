@@ -1,0 +1,158 @@
+#include "ResultWriter.h"
+
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t COLUMN_COUNT = 6;
+using Row = std::array<std::string, COLUMN_COUNT>;
+
+const Row HEADINGS = {"N", "Name", "Type", "Location", "Size", "Date"};
+
+Row ResultRow(const CAppData& appData, std::size_t i) {
+    return {std::to_string(i + 1), appData.m_arrNames[i],  appData.m_arrTypes[i],
+            appData.m_arrFolders[i], std::to_string(appData.m_arrSizes[i]), appData.m_arrDates[i]};
+}
+
+std::string TotalLine(const CAppData& appData) {
+    return "Total number of found files: " + std::to_string(appData.m_nFoundCount.load());
+}
+
+std::string HexEscape(unsigned char c) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    return {'\\', 'x', DIGITS[c >> 4], DIGITS[c & 0xF]};
+}
+
+// Characters on screen, taking each UTF-8 sequence as one.
+std::size_t DisplayWidth(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+template <typename Format> std::string JoinRow(const Row& row, char cSeparator, Format format) {
+    std::string strLine;
+    for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
+        if (i != 0) {
+            strLine += cSeparator;
+        }
+        strLine += format(row[i]);
+    }
+    return strLine;
+}
+
+void WriteLine(std::FILE* pOut, const std::string& strLine, const char* pszLineEnd) {
+    std::fwrite(strLine.data(), 1, strLine.size(), pOut);
+    std::fputs(pszLineEnd, pOut);
+}
+
+void WriteDelimited(std::FILE* pOut, const CAppData& appData, bool bCsv) {
+    const char cSeparator = bCsv ? ',' : '\t';
+    const char* pszLineEnd = bCsv ? "\r\n" : "\n";
+    const auto format = bCsv ? CsvField : TsvField;
+    WriteLine(pOut, JoinRow(HEADINGS, cSeparator, format), pszLineEnd);
+    for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
+        WriteLine(pOut, JoinRow(ResultRow(appData, i), cSeparator, format), pszLineEnd);
+    }
+    WriteLine(pOut, TotalLine(appData), pszLineEnd);
+}
+
+void AppendPadded(std::string& strLine, const std::string& strField, std::size_t nWidth, bool bRight) {
+    const std::string strPadding(nWidth - DisplayWidth(strField), ' ');
+    strLine += bRight ? strPadding + strField : strField + strPadding;
+}
+
+void WriteTable(std::FILE* pOut, const CAppData& appData) {
+    std::vector<Row> arrRows{HEADINGS};
+    for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
+        Row row = ResultRow(appData, i);
+        std::transform(row.begin(), row.end(), row.begin(), [](const std::string& s) { return VisibleField(s); });
+        arrRows.push_back(std::move(row));
+    }
+    std::array<std::size_t, COLUMN_COUNT> arrWidths{};
+    for (const Row& row : arrRows) {
+        for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
+            arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
+        }
+    }
+    for (const Row& row : arrRows) {
+        std::string strLine;
+        for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
+            const bool bNumber = c == 0 || c == 4;
+            AppendPadded(strLine, row[c], arrWidths[c], bNumber);
+            strLine += "  ";
+        }
+        strLine.erase(strLine.find_last_not_of(' ') + 1);
+        WriteLine(pOut, strLine, "\n");
+    }
+    WriteLine(pOut, TotalLine(appData), "\n");
+}
+
+} // namespace
+
+std::string TsvField(std::string_view field) {
+    std::string strOut;
+    strOut.reserve(field.size());
+    for (const char c : field) {
+        switch (c) {
+        case '\t':
+            strOut += "\\t";
+            break;
+        case '\n':
+            strOut += "\\n";
+            break;
+        case '\r':
+            strOut += "\\r";
+            break;
+        case '\\':
+            strOut += "\\\\";
+            break;
+        default:
+            strOut += c;
+        }
+    }
+    return strOut;
+}
+
+std::string CsvField(std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(field);
+    }
+    std::string strOut = "\"";
+    for (const char c : field) {
+        strOut += c;
+        if (c == '"') {
+            strOut += '"';
+        }
+    }
+    return strOut + '"';
+}
+
+std::string VisibleField(std::string_view field) {
+    std::string strOut;
+    while (!field.empty()) {
+        const auto c = static_cast<unsigned char>(field[0]);
+        char32_t codePoint = 0;
+        const std::size_t nLength = c < 0x80 ? 1 : DecodeUtf8(field, codePoint);
+        if (c == '\\') {
+            strOut += "\\\\";
+        } else if (c < 0x20 || c == 0x7F || nLength == 0) {
+            strOut += HexEscape(c);
+        } else {
+            strOut.append(field.substr(0, nLength));
+        }
+        field.remove_prefix(nLength == 0 ? 1 : nLength);
+    }
+    return strOut;
+}
+
+void WriteResults(std::FILE* pOut, const CAppData& appData, FindRequest::Format nFormat) {
+    if (nFormat == FindRequest::FORMAT_TABLE) {
+        WriteTable(pOut, appData);
+    } else {
+        WriteDelimited(pOut, appData, nFormat == FindRequest::FORMAT_CSV);
+    }
+}
