@@ -11,9 +11,6 @@
 
 namespace {
 
-// The progress window shows counts at most this old; posting per file would cost more than the walk.
-constexpr std::chrono::milliseconds PROGRESS_INTERVAL{50};
-
 // Adds one to a count that only this thread writes and returns the new value.
 std::int32_t Increment(std::atomic<std::int32_t>& nCount) {
     const std::int32_t nValue = nCount.load(std::memory_order_relaxed) + 1;
@@ -37,16 +34,15 @@ bool IsDotOrDotDot(std::string_view name) { return name == "." || name == ".."; 
 } // namespace
 
 CScanEntriesThread::CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria)
-    : CWorkerThread(pAppData), m_criteria(criteria), m_paths(*pAppData) {}
+    : CWorkerThread(pAppData), m_criteria(criteria), m_arrLocations(pAppData->m_arrLocations),
+      m_paths(*pAppData) {}
 
 CScanEntriesThread::~CScanEntriesThread() { Join(); }
 
 void CScanEntriesThread::Run() {
     m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
-    // A copy: the list may change on the user-interface thread while the walk runs.
-    const std::vector<std::string> arrLocations = m_pAppData->m_arrLocations;
-    m_tNextProgress = std::chrono::steady_clock::now() + PROGRESS_INTERVAL;
-    for (const std::string& strLocation : arrLocations) {
+    m_tNextProgress = std::chrono::steady_clock::now() + m_progressInterval;
+    for (const std::string& strLocation : m_arrLocations) {
         if (WalkIsOver()) {
             break;
         }
@@ -54,7 +50,7 @@ void CScanEntriesThread::Run() {
     }
     if (!IsStopRequested()) {
         m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
-        AskAboutMissingLocations(arrLocations);
+        AskAboutMissingLocations();
     }
     m_pHost->PostWorkerMessage(WM_WORKER_DONE);
     ReturnToIdle();
@@ -152,8 +148,8 @@ void CScanEntriesThread::AcceptFile(const Folder& folder, std::string_view name,
     m_paths.Add(hash, m_pAppData->ResultCount() - 1);
 }
 
-void CScanEntriesThread::AskAboutMissingLocations(const std::vector<std::string>& arrLocations) {
-    for (const std::string& strLocation : arrLocations) {
+void CScanEntriesThread::AskAboutMissingLocations() {
+    for (const std::string& strLocation : m_arrLocations) {
         if (PathExists(strLocation)) {
             continue;
         }
@@ -171,6 +167,6 @@ void CScanEntriesThread::PostProgressWhenDue() {
     const auto now = std::chrono::steady_clock::now();
     if (now >= m_tNextProgress) {
         m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
-        m_tNextProgress = now + PROGRESS_INTERVAL;
+        m_tNextProgress = now + m_progressInterval;
     }
 }

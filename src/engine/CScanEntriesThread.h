@@ -18,11 +18,16 @@ class CScanEntriesThread final : public CWorkerThread {
 public:
     static constexpr std::int32_t RESULT_LIMIT = 100000;
 
+    // Copies the criteria and the locations now, on the creating thread: "Add" stays usable during a
+    // search, so the walk must not read the live list.
     CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria);
     ~CScanEntriesThread() override;
 
     // Walks the folder at strPath and its sub-folders; passes over what is no folder or cannot be listed.
     void WalkFolder(const std::string& strPath);
+
+    // Least time between two progress notices during the walk (50 ms unless set before Start).
+    void SetProgressInterval(std::chrono::milliseconds interval) { m_progressInterval = interval; }
 
     // Files examined and matching files met so far; read by the progress window while the walk runs.
     std::int32_t ProcessedCount() const { return m_nProcessed.load(std::memory_order_relaxed); }
@@ -45,16 +50,19 @@ private:
     void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus& status);
     void AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
                     CResultPathIndex::PathHash hash, MatchDetails& details);
-    void AskAboutMissingLocations(const std::vector<std::string>& arrLocations);
+    void AskAboutMissingLocations();
     void PostProgressWhenDue();
     bool WalkIsOver() { return m_bLimitReached || ShouldStop(); }
 
     SearchCriteria m_criteria;
+    std::vector<std::string> m_arrLocations;
     CResultPathIndex m_paths;
     std::atomic<std::int32_t> m_nProcessed = 0;
     std::atomic<std::int32_t> m_nFound = 0;
     bool m_bLimitReached = false;
     // Folders on the path from the location down to the one being walked, to refuse a link loop.
     std::vector<FileIdentity> m_arrOpenFolders;
+    // The progress window shows counts at most this old; a notice per file would cost more than the walk.
+    std::chrono::milliseconds m_progressInterval{50};
     std::chrono::steady_clock::time_point m_tNextProgress;
 };

@@ -136,7 +136,7 @@ std::string VisibleField(std::string_view field) {
     while (!field.empty()) {
         const auto c = static_cast<unsigned char>(field[0]);
         char32_t codePoint = 0;
-        const std::size_t nLength = c < 0x80 ? 1 : DecodeUtf8(field, codePoint);
+        const std::size_t nLength = DecodeUtf8(field, codePoint);
         if (c == '\\') {
             strOut += "\\\\";
         } else if (c < 0x20 || c == 0x7F || nLength == 0) {

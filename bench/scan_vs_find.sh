@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Times vetusweep-cli against GNU find on a large synthetic tree, checks that both
+# report the same files, and measures the CLI's resident memory per listed row.
+# Usage: bench/scan_vs_find.sh TREE_DIR
+#   BENCH_FILES (300000), BENCH_FOLDERS (20000) size the tree; BENCH_RUNS (5) the timing.
+# The tree is kept in TREE_DIR/data and reused while TREE_DIR/.complete matches its settings.
+set -euo pipefail
+shopt -s inherit_errexit
+
+REPO_DIR=$(cd "$(dirname "$0")/.." && pwd)
+readonly REPO_DIR
+readonly BUILD_DIR=$REPO_DIR/build/release
+readonly CLI=$BUILD_DIR/tools/cli/vetusweep-cli
+readonly FILES=${BENCH_FILES:-300000}
+readonly FOLDERS=${BENCH_FOLDERS:-20000}
+readonly RUNS=${BENCH_RUNS:-5}
+readonly SEED=20240601
+# The CLI never lists more rows than this.
+readonly ROW_LIMIT=100000
+# Query B: one year inside the ten years the tree's mtimes cover.
+readonly FROM_DAY=2019-04-01
+readonly TO_DAY=2020-03-31
+
+log() { echo "$*" >&2; }
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+prepare_tools() {
+    "$REPO_DIR/scripts/install-deps.sh" time python3 >&2
+    cmake -S "$REPO_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=ERROR >&2
+    cmake --build "$BUILD_DIR" -j2 --target vetusweep-cli -- --quiet >&2
+}
+
+# Writes FILES files into FOLDERS folders under $1 (which must not exist).
+# Besides the random files it plants *.txt files on the edges of query B
+# (a second either side of each date bound, 1023 and 1024 bytes) so the
+# inclusive bounds are really exercised.
+generate_tree() {
+    python3 - "$1" "$FILES" "$FOLDERS" "$SEED" "$range_from" "$range_to" <<'PY'
+import os, random, sys
+
+root, files, folders, seed, range_from, range_to = sys.argv[1], *map(int, sys.argv[2:])
+rng = random.Random(seed)
+MTIME_FIRST, MTIME_LAST = 1388534400, 1704067199  # 2014-01-01 .. 2023-12-31 UTC
+MAX_DEPTH = 8
+
+# Deeper folders are more common, as in real home folders.
+paths_by_depth = [[root]] + [[] for _ in range(MAX_DEPTH)]
+for i in range(folders):
+    depth = rng.choices(range(1, MAX_DEPTH + 1), weights=range(1, MAX_DEPTH + 1))[0]
+    while not paths_by_depth[depth - 1]:
+        depth -= 1
+    path = os.path.join(rng.choice(paths_by_depth[depth - 1]), f"d{i:05d}")
+    os.mkdir(path)
+    paths_by_depth[depth].append(path)
+all_folders = [p for level in paths_by_depth for p in level]
+
+SUFFIXES = [".txt", ".log", ".doc", ".jpg", ".tmp", ".dat", ".TXT", ".Txt", ".LOG",
+            "", ".tar.gz", ".txt.bak"]
+SUFFIX_WEIGHTS = [15, 12, 8, 10, 8, 12, 3, 1, 1, 10, 3, 2]
+
+def random_name(i):
+    name = f"f{i:06d}" + rng.choices(SUFFIXES, weights=SUFFIX_WEIGHTS)[0]
+    return "." + name if rng.random() < 0.05 else name
+
+def random_size():
+    # Mostly empty files; the rest spread evenly over orders of magnitude up to 64 KiB.
+    return 0 if rng.random() < 0.7 else min(int(65536 ** rng.random()), 65536)
+
+def write(path, size, mtime):
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)
+    try:
+        if size:
+            os.ftruncate(fd, size)
+        os.utime(fd, (mtime, mtime))  # integer seconds: no sub-second part
+    finally:
+        os.close(fd)
+
+edges = [(size, mtime) for size in (1023, 1024)
+         for mtime in (range_from - 1, range_from, range_to, range_to + 1)]
+for i, (size, mtime) in enumerate(edges[:files]):
+    write(os.path.join(rng.choice(all_folders), f"edge{i:02d}.txt"), size, mtime)
+for i in range(files - min(files, len(edges))):
+    write(os.path.join(rng.choice(all_folders), random_name(i)),
+          random_size(), rng.randint(MTIME_FIRST, MTIME_LAST))
+PY
+}
+
+# Reuses TREE_DIR/data when the marker says it was completed with today's settings.
+ensure_tree() {
+    local marker=$tree_dir/.complete
+    local settings="files=$FILES folders=$FOLDERS seed=$SEED edges=$range_from,$range_to"
+    if [[ -f $marker && $(<"$marker") == "$settings" ]]; then
+        log "tree: reusing $data_dir"
+        return
+    fi
+    log "tree: generating $FILES files in $FOLDERS folders at $data_dir"
+    rm -f "$marker"
+    rm -rf "$data_dir"
+    mkdir -p "$data_dir"
+    local start=$SECONDS
+    generate_tree "$data_dir"
+    echo "$settings" >"$marker"
+    log "tree: generated in $((SECONDS - start)) s"
+}
+
+# --- the two searches, each as the CLI and as find ---------------------------------
+
+cli_every_file() { "$CLI" --format tsv "$data_dir"; }
+
+# find prints what the CLI shows (folder, name, size, mtime), so it stats every file too.
+find_every_file() {
+    find "$data_dir" -type f -printf '%h/\t%f\t%s\t%T@\n' | head -n "$ROW_LIMIT" && return
+    local status=("${PIPESTATUS[@]}")
+    # head leaves after its rows and find dies of SIGPIPE: that is the cut-off, not an error.
+    [[ ${status[0]} -eq 141 && ${status[1]} -eq 0 ]]
+}
+
+cli_txt_in_range() {
+    "$CLI" --format tsv --type '*.txt' --stamp modified --date between --precision date \
+        --from "$FROM_DAY" --to "$TO_DAY" --size more --size-from 1 --unit KB "$data_dir"
+}
+
+# -newermt is strictly newer; the tree's mtimes are whole seconds, so from-1 is exact.
+find_txt_in_range() {
+    find "$data_dir" -type f -iname '*.txt' -size +1023c \
+        -newermt "@$((range_from - 1))" ! -newermt "@$range_to" \
+        -printf '%h/\t%f\t%s\t%T@\n'
+}
+
+# --- turning their output into full paths ------------------------------------------
+
+# tsv rows start with their number; the heading and the total line do not.
+cli_paths() { awk -F'\t' '$1 ~ /^[0-9]+$/ { print $4 $2 }'; }
+
+# %h of a file right in the start folder has no trailing slash; the printf adds one.
+find_paths() { awk -F'\t' '{ print $1 $2 }'; }
+
+# Fails the run, showing the first differences, unless files $2 and $3 are equal.
+expect_same() {
+    local what=$1 cli_file=$2 find_file=$3
+    cmp -s "$cli_file" "$find_file" && return
+    diff "$cli_file" "$find_file" | head -n 10 | sed 's/^/  /'
+    fail "$what: the CLI (<) and find (>) differ"
+}
+
+# --- measuring ----------------------------------------------------------------------
+
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# Prints the median wall time, in seconds, of RUNS runs of "$@" (output dropped).
+median_seconds() {
+    local times=() start run
+    for ((run = 0; run < RUNS; run++)); do
+        start=$(now_us)
+        "$@" >/dev/null 2>&1 || fail "$1 failed while being timed" >&2
+        times+=($(($(now_us) - start)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n |
+        awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.4f", m / 1e6 }'
+}
+
+# Prints the CLI's peak resident memory in KiB when searching $1.
+cli_peak_rss_kib() {
+    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1
+    tail -n 1 "$scratch/rss"
+}
+
+ratios=()
+
+# Times both sides of one query and prints a line for it.
+compare_speed() {
+    local label=$1 rows=$2 cli_fn=$3 find_fn=$4
+    local cli_s find_s ratio
+    cli_s=$(median_seconds "$cli_fn")
+    find_s=$(median_seconds "$find_fn")
+    ratio=$(awk -v c="$cli_s" -v f="$find_s" 'BEGIN { printf "%.2f", c / f }')
+    ratios+=("$ratio")
+    printf '%s: %s rows, cli %.3f s, find %.3f s, ratio cli/find %s\n' \
+        "$label" "$rows" "$cli_s" "$find_s" "$ratio"
+}
+
+check_every_file() {
+    cli_every_file 2>"$scratch/a.err" | cli_paths >"$scratch/a.cli"
+    [[ -s $scratch/a.err ]] && log "cli (query A) said: $(<"$scratch/a.err")"
+    find_every_file | find_paths >"$scratch/a.find"
+    expect_same "query A (order of every file)" "$scratch/a.cli" "$scratch/a.find"
+    local rows expected=$((FILES < ROW_LIMIT ? FILES : ROW_LIMIT))
+    rows=$(wc -l <"$scratch/a.cli")
+    ((rows == expected)) || fail "query A: the CLI listed $rows files, expected $expected"
+}
+
+check_txt_in_range() {
+    cli_txt_in_range | cli_paths | sort >"$scratch/b.cli"
+    find_txt_in_range | find_paths | sort >"$scratch/b.find"
+    expect_same "query B (set of *.txt in range)" "$scratch/b.cli" "$scratch/b.find"
+    local rows
+    rows=$(wc -l <"$scratch/b.cli")
+    ((rows > 0 && rows < ROW_LIMIT)) || fail "query B: $rows matches, expected some but under $ROW_LIMIT"
+}
+
+main() {
+    [[ $# -eq 1 ]] || { echo "usage: $0 TREE_DIR" >&2; exit 2; }
+    mkdir -p "$1"
+    tree_dir=$(cd "$1" && pwd -P)
+    data_dir=$tree_dir/data
+    range_from=$(date -d "$FROM_DAY 00:00:00" +%s)
+    range_to=$(date -d "$TO_DAY 23:59:59" +%s)
+    scratch=$(mktemp -d /tmp/scan_vs_find.XXXXXX)
+    trap 'rm -rf "$scratch"' EXIT
+
+    prepare_tools
+    ensure_tree
+
+    log "warming the cache"
+    find "$data_dir" >/dev/null
+    cli_every_file >/dev/null 2>&1
+
+    check_every_file
+    check_txt_in_range
+    local rows_a rows_b
+    rows_a=$(wc -l <"$scratch/a.cli")
+    rows_b=$(wc -l <"$scratch/b.cli")
+
+    echo "tree: $FILES files in $FOLDERS folders, median of $RUNS runs"
+    compare_speed "query A (every file)" "$rows_a" cli_every_file find_every_file
+    compare_speed "query B (*.txt >= 1 KB, modified $FROM_DAY..$TO_DAY)" "$rows_b" \
+        cli_txt_in_range find_txt_in_range
+
+    mkdir "$scratch/empty"
+    local full_kib empty_kib
+    full_kib=$(cli_peak_rss_kib "$data_dir")
+    empty_kib=$(cli_peak_rss_kib "$scratch/empty")
+    echo "peak RSS: $full_kib KiB with $rows_a rows, $empty_kib KiB with none"
+    echo "bytes per row: $(((full_kib - empty_kib) * 1024 / rows_a))"
+    echo "scan ratio vs find: $(printf '%s\n' "${ratios[@]}" | sort -g | tail -n 1)"
+}
+
+main "$@"

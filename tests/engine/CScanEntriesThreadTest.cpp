@@ -1,0 +1,346 @@
+#include "engine/CScanEntriesThread.h"
+
+#include "engine/FileStamp.h"
+#include "engine/PromptCodes.h"
+#include "engine/WorkerMessages.h"
+
+#include "RecordingWorkerHost.h"
+#include "TempTree.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+using Event = RecordingWorkerHost::Event;
+
+// The files below folder in depth-first order, each folder's entries as readdir lists them.
+void ListDepthFirst(const std::string& strFolder, std::vector<std::string>& arrPaths) {
+    DIR* pDir = opendir(strFolder.c_str());
+    ASSERT_NE(pDir, nullptr);
+    while (const dirent* pEntry = readdir(pDir)) {
+        const std::string strName = pEntry->d_name;
+        if (strName == "." || strName == "..") {
+            continue;
+        }
+        const std::string strPath = strFolder + "/" + strName;
+        struct stat status {};
+        ASSERT_EQ(lstat(strPath.c_str(), &status), 0);
+        if (S_ISDIR(status.st_mode)) {
+            ListDepthFirst(strPath, arrPaths);
+        } else {
+            arrPaths.push_back(strPath);
+        }
+    }
+    closedir(pDir);
+}
+
+std::vector<std::string> RowPaths(const CAppData& appData) {
+    std::vector<std::string> arrPaths;
+    for (std::int32_t i = 0; i < appData.ResultCount(); ++i) {
+        arrPaths.push_back(appData.m_arrFolders[i] + appData.m_arrNames[i]);
+    }
+    return arrPaths;
+}
+
+class ScanTest : public testing::Test {
+protected:
+    // Runs a whole search of the locations on the worker's own thread, as the progress window would.
+    void Search(std::vector<std::string> arrLocations, const SearchCriteria& criteria = {}) {
+        m_appData.m_arrLocations = std::move(arrLocations);
+        m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
+        m_appData.m_nActivity = CAppData::JOB_SEARCH;
+        m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria);
+        m_pWorker->Start(&m_host);
+        m_pWorker->Join();
+    }
+
+    std::vector<std::string> Paths() const { return RowPaths(m_appData); }
+
+    TempTree m_tree;
+    CAppData m_appData;
+    RecordingWorkerHost m_host;
+    std::unique_ptr<CScanEntriesThread> m_pWorker;
+};
+
+TEST_F(ScanTest, ListsEveryFileDepthFirstInListingOrder) {
+    for (const char* pszFile : {"a/1.txt", "a/b/2.txt", "a/b/c/3.txt", "a/4.txt", "5.txt", "d/6.txt", "d/e/7.txt",
+                                "8.txt", "a/b/9.txt"}) {
+        m_tree.AddFile(pszFile);
+    }
+    m_tree.AddFolder("empty");
+    std::vector<std::string> arrExpected;
+    ListDepthFirst(m_tree.Root(), arrExpected);
+
+    Search({m_tree.Root()});
+
+    EXPECT_EQ(Paths(), arrExpected);
+    EXPECT_EQ(m_appData.m_nFoundCount, 9);
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 9);
+    EXPECT_EQ(m_pWorker->FoundCount(), 9);
+    EXPECT_TRUE(m_host.EventsOf("choice").empty());
+    EXPECT_TRUE(m_host.EventsOf("notice").empty());
+}
+
+TEST_F(ScanTest, StartsWithASentNoticeAndEndsIdleBeforeTheRefresh) {
+    m_tree.AddFile("x.txt");
+    std::int32_t nActivityAtRefresh = -1, nJobAtRefresh = -1;
+    m_host.m_onRefresh = [&] {
+        nActivityAtRefresh = m_appData.m_nActivity;
+        nJobAtRefresh = m_appData.m_nRequestedJob;
+    };
+
+    Search({m_tree.Root()});
+
+    const std::vector<Event> arrEvents = m_host.Events();
+    ASSERT_GE(arrEvents.size(), 4u);
+    EXPECT_EQ(arrEvents.front().m_strKind, "send");
+    EXPECT_EQ(arrEvents.front().m_nMessage, WM_WORKER_STARTED);
+    const std::size_t n = arrEvents.size();
+    EXPECT_EQ(arrEvents[n - 3].m_nMessage, WM_WORKER_PROGRESS);
+    EXPECT_EQ(arrEvents[n - 3].m_strKind, "post");
+    EXPECT_EQ(arrEvents[n - 2].m_nMessage, WM_WORKER_DONE);
+    EXPECT_EQ(arrEvents[n - 2].m_strKind, "post");
+    EXPECT_EQ(arrEvents[n - 1].m_strKind, "refresh");
+    EXPECT_EQ(nActivityAtRefresh, CAppData::JOB_NONE);
+    EXPECT_EQ(nJobAtRefresh, CAppData::JOB_NONE);
+    EXPECT_TRUE(m_pWorker->IsStopRequested());
+    EXPECT_TRUE(m_pWorker->Status().empty());
+}
+
+TEST_F(ScanTest, RowsCarryTheFactsOfTheMatchingFilesOnly) {
+    m_tree.AddFile("keep/Report.TXT", 2048);
+    m_tree.AddFile("keep/small.txt", 10);
+    m_tree.AddFile("keep/other.doc", 4096);
+    m_tree.AddFile("keep/old.txt", 4096);
+    m_tree.SetTimes("keep/Report.TXT", 1600000000, 1600000000);
+    m_tree.SetTimes("keep/small.txt", 1600000000, 1600000000);
+    m_tree.SetTimes("keep/other.doc", 1600000000, 1600000000);
+    m_tree.SetTimes("keep/old.txt", 1000000000, 1000000000);
+    SearchCriteria criteria;
+    criteria.m_strTypeExt = "txt";
+    criteria.m_nSizeMode = SearchCriteria::SIZE_MORE;
+    criteria.m_nSizeFrom = 1024;
+    criteria.m_nDateMode = SearchCriteria::DATE_AFTER;
+    criteria.m_tDateFrom = 1500000000;
+
+    Search({m_tree.Root()}, criteria);
+
+    ASSERT_EQ(m_appData.ResultCount(), 1);
+    EXPECT_EQ(m_appData.m_arrNames[0], "Report.TXT");
+    EXPECT_EQ(m_appData.m_arrTypes[0], "txt");
+    EXPECT_EQ(m_appData.m_arrFolders[0], m_tree.Root() + "/keep/");
+    EXPECT_EQ(m_appData.m_arrSizes[0], 2048u);
+    EXPECT_EQ(m_appData.m_arrDates[0], StampDateText(1600000000));
+    EXPECT_EQ(m_appData.m_arrMarks[0], 0);
+    struct stat status {};
+    ASSERT_EQ(stat(m_tree.Path("keep/Report.TXT").c_str(), &status), 0);
+    EXPECT_EQ(m_appData.m_arrIdentities[0], (FileIdentity{status.st_dev, status.st_ino}));
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 4);
+    EXPECT_EQ(m_pWorker->FoundCount(), 1);
+    EXPECT_EQ(m_appData.m_nFoundCount, 1);
+}
+
+TEST_F(ScanTest, OverlappingLocationsListEachFileOnceAndCountItOnce) {
+    m_tree.AddFile("top.txt");
+    m_tree.AddFile("sub/inner1.txt");
+    m_tree.AddFile("sub/inner2.txt");
+
+    Search({m_tree.Path("sub"), m_tree.Root()});
+
+    std::vector<std::string> arrPaths = Paths();
+    std::sort(arrPaths.begin(), arrPaths.end());
+    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path("sub/inner1.txt"), m_tree.Path("sub/inner2.txt"),
+                                                  m_tree.Path("top.txt")}));
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 3);
+}
+
+TEST_F(ScanTest, HiddenEntriesAreSearchedAndAFileInItsNamesakeFolderGetsThatFolder) {
+    m_tree.AddFile(".hidden");
+    m_tree.AddFile(".config/settings.ini");
+    m_tree.AddFile("a/a");
+
+    Search({m_tree.Root() + "/"});
+
+    std::vector<std::string> arrPaths = Paths();
+    std::sort(arrPaths.begin(), arrPaths.end());
+    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path(".config/settings.ini"), m_tree.Path(".hidden"),
+                                                  m_tree.Path("a/a")}));
+    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
+        if (m_appData.m_arrNames[i] == "a") {
+            EXPECT_EQ(m_appData.m_arrFolders[i], m_tree.Root() + "/a/");
+        }
+    }
+}
+
+TEST_F(ScanTest, LinkedFoldersAreEnteredButNeverOneOnTheCurrentPath) {
+    m_tree.AddFile("data/file.txt");
+    m_tree.AddFile("other/x.txt");
+    m_tree.AddLink("data/back-to-root", m_tree.Root());
+    m_tree.AddLink("data/self", ".");
+    m_tree.AddLink("data/to-other", m_tree.Path("other"));
+    m_tree.AddLink("data/file-link", "file.txt");
+    m_tree.AddLink("data/dangling", "nowhere");
+
+    Search({m_tree.Root()});
+
+    std::vector<std::string> arrPaths = Paths();
+    std::sort(arrPaths.begin(), arrPaths.end());
+    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path("data/dangling"), m_tree.Path("data/file-link"),
+                                                  m_tree.Path("data/file.txt"), m_tree.Path("data/to-other/x.txt"),
+                                                  m_tree.Path("other/x.txt")}));
+    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
+        if (m_appData.m_arrNames[i] == "file-link") {
+            EXPECT_EQ(m_appData.m_arrSizes[i], std::string("file.txt").size()) << "a link is listed as itself";
+        }
+    }
+}
+
+TEST_F(ScanTest, ANameThatIsNotUtf8IsFoundWithItsBytes) {
+    const std::string strName = "caf\xe9-\xff.TXT";
+    m_tree.AddFile(strName, 3);
+    SearchCriteria criteria;
+    criteria.m_strTypeExt = "txt";
+
+    Search({m_tree.Root()}, criteria);
+
+    ASSERT_EQ(m_appData.ResultCount(), 1);
+    EXPECT_EQ(m_appData.m_arrNames[0], strName);
+    EXPECT_EQ(m_appData.m_arrTypes[0], "txt");
+}
+
+TEST_F(ScanTest, TheMatchPastTheLimitWarnsOnceAndEndsTheWalkAtTheLimit) {
+    constexpr int FILE_COUNT = CScanEntriesThread::RESULT_LIMIT + 50;
+    for (int i = 0; i < FILE_COUNT; ++i) {
+        m_tree.AddFile("f" + std::to_string(i % 8) + "/" + std::to_string(i));
+    }
+    m_tree.AddFile("zzz-more/also.txt");
+
+    Search({m_tree.Root(), m_tree.Path("missing")});
+
+    EXPECT_EQ(m_appData.ResultCount(), CScanEntriesThread::RESULT_LIMIT);
+    EXPECT_EQ(m_appData.m_nFoundCount, CScanEntriesThread::RESULT_LIMIT);
+    EXPECT_EQ(m_pWorker->FoundCount(), CScanEntriesThread::RESULT_LIMIT + 1);
+    EXPECT_EQ(m_pWorker->ProcessedCount(), CScanEntriesThread::RESULT_LIMIT + 1);
+    const std::vector<Event> arrNotices = m_host.EventsOf("notice");
+    ASSERT_EQ(arrNotices.size(), 1u);
+    EXPECT_EQ(arrNotices[0].m_strTitle, "Warning");
+    EXPECT_EQ(arrNotices[0].m_nIcon, IDI_BOX_EXCLAMATION);
+    EXPECT_EQ(arrNotices[0].m_strText, "The number of found files exceeds the 100000 limit.\n"
+                                       "To ensure normal viewing, the results will be truncated.\n"
+                                       "If necessary, please set new search criteria.");
+    EXPECT_EQ(m_host.EventsOf("choice").size(), 1u) << "the missing-location pass still runs";
+}
+
+struct MissingCase {
+    std::vector<int> m_arrAnswers;
+    std::size_t m_nPrompts;
+    int m_nLastAnswer;
+};
+
+class MissingLocations : public ScanTest, public testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingLocations, AreNamedAfterTheWalkAndKeptInTheList) {
+    const MissingCase& c = GetParam();
+    m_tree.AddFile("here/found.txt");
+    m_tree.AddFile("a-file");
+    const std::vector<std::string> arrLocations = {m_tree.Path("gone1"), m_tree.Path("here"), m_tree.Path("a-file"),
+                                                   m_tree.Path("gone2"), m_tree.Path("gone3")};
+    m_host.m_arrAnswers = c.m_arrAnswers;
+
+    Search(arrLocations);
+
+    EXPECT_EQ(Paths(), std::vector<std::string>{m_tree.Path("here/found.txt")});
+    EXPECT_EQ(m_appData.m_arrLocations, arrLocations);
+    const std::vector<Event> arrPrompts = m_host.EventsOf("choice");
+    ASSERT_EQ(arrPrompts.size(), c.m_nPrompts);
+    const char* NAMES[] = {"gone1", "gone2", "gone3"};
+    for (std::size_t i = 0; i < arrPrompts.size(); ++i) {
+        EXPECT_EQ(arrPrompts[i].m_strText, " \"" + m_tree.Path(NAMES[i]) + "\" not found.");
+        EXPECT_EQ(arrPrompts[i].m_strTitle, "Warning");
+        EXPECT_EQ(arrPrompts[i].m_nIcon, IDI_BOX_EXCLAMATION);
+        EXPECT_EQ(arrPrompts[i].m_buttons.m_arrEnabled, (std::array<bool, 5>{false, false, true, true, true}));
+        EXPECT_EQ(arrPrompts[i].m_buttons.m_arrLabels,
+                  (std::array<std::string, 5>{"", "", "Cancel", "Skip", "Skip all"}));
+    }
+    EXPECT_EQ(m_pWorker->m_nLastAnswer, c.m_nLastAnswer);
+    EXPECT_EQ(m_host.Events().back().m_strKind, "refresh");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MissingLocations,
+                         testing::Values(MissingCase{{ANSWER_NO, ANSWER_NO, ANSWER_NO}, 3, ANSWER_NO},
+                                         MissingCase{{ANSWER_NO_ALL}, 1, ANSWER_NO_ALL},
+                                         MissingCase{{ANSWER_NO, ANSWER_NO_ALL}, 2, ANSWER_NO_ALL},
+                                         MissingCase{{ANSWER_CANCEL}, 1, ANSWER_CANCEL},
+                                         MissingCase{{ANSWER_NO, ANSWER_CANCEL}, 2, ANSWER_CANCEL}));
+
+TEST_F(ScanTest, NoLocationsWalkNothingAndReportAtOnce) {
+    Search({});
+    std::vector<std::string> arrKinds;
+    for (const Event& event : m_host.Events()) {
+        arrKinds.push_back(event.m_strKind + " " + std::to_string(event.m_nMessage));
+    }
+    EXPECT_EQ(arrKinds, (std::vector<std::string>{"send 10096", "post 10098", "post 10070", "refresh 0"}));
+}
+
+TEST_F(ScanTest, AStopMidWalkKeepsTheRowsSoFarAndSkipsTheMissingLocationPass) {
+    for (int i = 0; i < 20; ++i) {
+        m_tree.AddFile("f" + std::to_string(i));
+    }
+    m_appData.m_arrLocations = {m_tree.Root(), m_tree.Path("missing")};
+    m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
+    m_pWorker->SetProgressInterval(std::chrono::milliseconds(0));
+    int nProgress = 0;
+    m_host.m_onMessage = [&](int nMessage) {
+        if (nMessage == WM_WORKER_PROGRESS && ++nProgress == 3) {
+            m_pWorker->Stop();
+        }
+    };
+
+    m_pWorker->Start(&m_host);
+    m_pWorker->Join();
+
+    EXPECT_EQ(m_appData.ResultCount(), 3);
+    EXPECT_EQ(m_appData.m_nFoundCount, 3);
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 3);
+    EXPECT_TRUE(m_host.EventsOf("choice").empty());
+    const std::vector<Event> arrPosts = m_host.EventsOf("post");
+    ASSERT_EQ(arrPosts.size(), 4u) << "three progress notices, no final one, then done";
+    EXPECT_EQ(arrPosts.back().m_nMessage, WM_WORKER_DONE);
+    EXPECT_EQ(m_host.Events().back().m_strKind, "refresh");
+}
+
+TEST_F(ScanTest, APausedWorkerExaminesNothingUntilResumed) {
+    m_tree.AddFile("one.txt");
+    m_tree.AddFile("two.txt");
+    m_appData.m_arrLocations = {m_tree.Root()};
+    m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
+    m_pWorker->Pause();
+
+    m_pWorker->Start(&m_host);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 0);
+    EXPECT_TRUE(m_host.EventsOf("refresh").empty());
+    m_pWorker->Resume();
+    m_pWorker->Join();
+
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 2);
+    EXPECT_EQ(m_appData.ResultCount(), 2);
+}
+
+TEST_F(ScanTest, ALocationAddedAfterTheWorkerIsMadeIsNotWalked) {
+    m_tree.AddFile("first/a.txt");
+    m_tree.AddFile("added/b.txt");
+    m_appData.m_arrLocations = {m_tree.Path("first")};
+    m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
+    m_appData.m_arrLocations.push_back(m_tree.Path("added"));
+
+    m_pWorker->Start(&m_host);
+    m_pWorker->Join();
+
+    EXPECT_EQ(Paths(), std::vector<std::string>{m_tree.Path("first/a.txt")});
+}
+
+} // namespace

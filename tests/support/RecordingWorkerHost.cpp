@@ -1,0 +1,56 @@
+#include "RecordingWorkerHost.h"
+
+#include "engine/PromptCodes.h"
+
+void RecordingWorkerHost::Record(Event event) {
+    std::lock_guard lock(m_mutex);
+    m_arrEvents.push_back(std::move(event));
+}
+
+void RecordingWorkerHost::SendWorkerMessage(int nMessage) {
+    Record({"send", nMessage, {}, {}, 0, {}});
+    if (m_onMessage) {
+        m_onMessage(nMessage);
+    }
+}
+
+void RecordingWorkerHost::PostWorkerMessage(int nMessage) {
+    Record({"post", nMessage, {}, {}, 0, {}});
+    if (m_onMessage) {
+        m_onMessage(nMessage);
+    }
+}
+
+int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&, const std::string& strText,
+                                   int nIcon, const ChoiceButtons& buttons) {
+    Record({"choice", 0, strTitle, strText, nIcon, buttons});
+    std::lock_guard lock(m_mutex);
+    return m_nAnswersGiven < m_arrAnswers.size() ? m_arrAnswers[m_nAnswersGiven++] : ANSWER_CANCEL;
+}
+
+void RecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&, const std::string& strText,
+                                         int nIcon) {
+    Record({"notice", 0, strTitle, strText, nIcon, {}});
+}
+
+void RecordingWorkerHost::RefreshResults() {
+    Record({"refresh", 0, {}, {}, 0, {}});
+    if (m_onRefresh) {
+        m_onRefresh();
+    }
+}
+
+std::vector<RecordingWorkerHost::Event> RecordingWorkerHost::Events() const {
+    std::lock_guard lock(m_mutex);
+    return m_arrEvents;
+}
+
+std::vector<RecordingWorkerHost::Event> RecordingWorkerHost::EventsOf(const std::string& strKind) const {
+    std::vector<Event> arrMatching;
+    for (const Event& event : Events()) {
+        if (event.m_strKind == strKind) {
+            arrMatching.push_back(event);
+        }
+    }
+    return arrMatching;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/IWorkerHost.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// A worker host that writes down everything a worker tells it, in order, and answers prompts from a
+// script of answers (ANSWER_CANCEL once the script runs out).
+class RecordingWorkerHost final : public IWorkerHost {
+public:
+    struct Event {
+        // "send", "post", "choice", "notice" or "refresh".
+        std::string m_strKind;
+        int m_nMessage = 0;
+        std::string m_strTitle;
+        std::string m_strText;
+        int m_nIcon = 0;
+        ChoiceButtons m_buttons;
+    };
+
+    std::vector<int> m_arrAnswers;
+    // Called on the worker's thread for every message, after it is recorded.
+    std::function<void(int nMessage)> m_onMessage;
+    // Called on the worker's thread when RefreshResults is asked for.
+    std::function<void()> m_onRefresh;
+
+    void SendWorkerMessage(int nMessage) override;
+    void PostWorkerMessage(int nMessage) override;
+    int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
+                  int nIcon, const ChoiceButtons& buttons) override;
+    void ShowMessageBox(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
+                        int nIcon) override;
+    void RefreshResults() override;
+
+    std::vector<Event> Events() const;
+    // The events of one kind, in order.
+    std::vector<Event> EventsOf(const std::string& strKind) const;
+
+private:
+    void Record(Event event);
+
+    mutable std::mutex m_mutex;
+    std::vector<Event> m_arrEvents;
+    std::size_t m_nAnswersGiven = 0;
+};
