@@ -34,8 +34,7 @@ bool IsDotOrDotDot(std::string_view name) { return name == "." || name == ".."; 
 } // namespace
 
 CScanEntriesThread::CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria)
-    : CWorkerThread(pAppData), m_criteria(criteria), m_arrLocations(pAppData->m_arrLocations),
-      m_paths(*pAppData) {}
+    : CWorkerThread(pAppData), m_criteria(criteria), m_arrLocations(pAppData->m_arrLocations) {}
 
 CScanEntriesThread::~CScanEntriesThread() { Join(); }
 
@@ -45,6 +44,9 @@ void CScanEntriesThread::Run() {
     for (const std::string& strLocation : m_arrLocations) {
         if (WalkIsOver()) {
             break;
+        }
+        if (!m_paths && (&strLocation != &m_arrLocations.front() || m_pAppData->ResultCount() > 0)) {
+            m_paths.emplace(*m_pAppData);
         }
         WalkFolder(strLocation);
     }
@@ -78,25 +80,34 @@ void CScanEntriesThread::WalkOpenFolder(Folder& folder) {
         if (IsDotOrDotDot(entry.m_name)) {
             continue;
         }
-        const char* pszName = entry.m_name.data();
-        if (entry.m_nHint == DirectoryListing::HINT_FOLDER) {
-            EnterFolder(folder, pszName);
-            continue;
+        switch (entry.m_nHint) {
+        case DirectoryListing::HINT_FOLDER:
+            EnterFolder(folder, entry.m_name.data());
+            break;
+        case DirectoryListing::HINT_OTHER:
+            ExamineFile(folder, entry.m_name, nullptr);
+            break;
+        default:
+            ExamineEntry(folder, entry.m_name);
         }
-        EntryStatus status;
-        // An entry gone since the listing is passed over; the rest of the folder still counts.
-        if (!folder.m_listing.ReadStatus(pszName, false, status)) {
-            continue;
-        }
-        EntryStatus target;
-        const bool bLinkToFolder = status.m_nKind == EntryStatus::KIND_LINK &&
-                                   folder.m_listing.ReadStatus(pszName, true, target) &&
-                                   target.m_nKind == EntryStatus::KIND_FOLDER;
-        if (status.m_nKind == EntryStatus::KIND_FOLDER || bLinkToFolder) {
-            EnterFolder(folder, pszName);
-        } else {
-            ExamineFile(folder, entry.m_name, status);
-        }
+    }
+}
+
+void CScanEntriesThread::ExamineEntry(const Folder& folder, std::string_view name) {
+    const char* pszName = name.data();
+    EntryStatus status;
+    // An entry gone since the listing is passed over; the rest of the folder still counts.
+    if (!folder.m_listing.ReadStatus(pszName, false, status)) {
+        return;
+    }
+    EntryStatus target;
+    const bool bLinkToFolder = status.m_nKind == EntryStatus::KIND_LINK &&
+                               folder.m_listing.ReadStatus(pszName, true, target) &&
+                               target.m_nKind == EntryStatus::KIND_FOLDER;
+    if (status.m_nKind == EntryStatus::KIND_FOLDER || bLinkToFolder) {
+        EnterFolder(folder, pszName);
+    } else {
+        ExamineFile(folder, name, &status);
     }
 }
 
@@ -118,15 +129,25 @@ void CScanEntriesThread::EnterFolder(const Folder& parent, const char* pszName) 
     m_arrOpenFolders.pop_back();
 }
 
-void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name, const EntryStatus& status) {
-    const CResultPathIndex::PathHash hash = CResultPathIndex::HashName(folder.m_hash, name);
-    if (m_paths.Contains(hash, folder.m_strText, name)) {
+void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pKnown) {
+    CResultPathIndex::PathHash hash = 0;
+    if (m_paths) {
+        hash = CResultPathIndex::HashName(folder.m_hash, name);
+        if (m_paths->Contains(hash, folder.m_strText, name)) {
+            return;
+        }
+    }
+    const bool bTypeHolds = MatchFileType(m_criteria, name);
+    EntryStatus status;
+    if (pKnown != nullptr) {
+        status = *pKnown;
+    } else if (bTypeHolds && !folder.m_listing.ReadStatus(name.data(), false, status)) {
         return;
     }
     Increment(m_nProcessed);
     const FileFacts facts{name, status.m_nSize, status.m_ftCreated, status.m_ftWritten, status.m_ftAccessed};
     MatchDetails details;
-    if (MatchFile(m_criteria, facts, details)) {
+    if (bTypeHolds && MatchFile(m_criteria, facts, details)) {
         AcceptFile(folder, name, status, hash, details);
     }
     if (!m_bLimitReached) {
@@ -145,7 +166,9 @@ void CScanEntriesThread::AcceptFile(const Folder& folder, std::string_view name,
     m_pAppData->m_nFoundCount = nFound;
     m_pAppData->AppendResult(std::string(name), std::move(details.m_strType), StampDateText(details.m_tStamp),
                              folder.m_strText, status.m_nSize, status.m_identity);
-    m_paths.Add(hash, m_pAppData->ResultCount() - 1);
+    if (m_paths) {
+        m_paths->Add(hash, m_pAppData->ResultCount() - 1);
+    }
 }
 
 void CScanEntriesThread::AskAboutMissingLocations() {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ private:
     void Run() override;
     void WalkOpenFolder(Folder& folder);
     void EnterFolder(const Folder& parent, const char* pszName);
-    void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus& status);
+    // An entry the listing could not class, or a link: its status tells folder from file.
+    void ExamineEntry(const Folder& folder, std::string_view name);
+    // pKnown is the file's status when already read; otherwise it is read only if the name passes the
+    // type test, which spares a system call for most files of a search by type.
+    void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pKnown);
     void AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
                     CResultPathIndex::PathHash hash, MatchDetails& details);
     void AskAboutMissingLocations();
@@ -56,7 +61,9 @@ private:
 
     SearchCriteria m_criteria;
     std::vector<std::string> m_arrLocations;
-    CResultPathIndex m_paths;
+    // The paths of one walk never repeat, so the duplicate test needs the index only once a second
+    // location starts, or when the table held rows before the search.
+    std::optional<CResultPathIndex> m_paths;
     std::atomic<std::int32_t> m_nProcessed = 0;
     std::atomic<std::int32_t> m_nFound = 0;
     bool m_bLimitReached = false;

@@ -5,9 +5,14 @@
 
 namespace {
 
-bool TypeHolds(const SearchCriteria& criteria, const std::string& strType) {
+std::string_view ExtensionOf(std::string_view name) {
+    const std::size_t nDot = name.rfind('.');
+    return nDot == std::string_view::npos ? std::string_view() : name.substr(nDot + 1);
+}
+
+bool TypeHolds(const SearchCriteria& criteria, std::string_view extension) {
     const std::string& strWanted = criteria.m_strTypeExt;
-    return strWanted.empty() || strWanted == "*" || EqualsIgnoringCase(strType, strWanted);
+    return strWanted.empty() || strWanted == "*" || EqualsIgnoringCase(extension, strWanted);
 }
 
 bool SizeHolds(const SearchCriteria& criteria, std::uint64_t nSize) {
@@ -54,15 +59,16 @@ FileTime ChosenStamp(const SearchCriteria& criteria, const FileFacts& file) {
 
 } // namespace
 
-std::string FileTypeText(std::string_view name) {
-    const std::size_t nDot = name.rfind('.');
-    return nDot == std::string_view::npos ? std::string() : LowerCaseText(name.substr(nDot + 1));
+std::string FileTypeText(std::string_view name) { return LowerCaseText(ExtensionOf(name)); }
+
+bool MatchFileType(const SearchCriteria& criteria, std::string_view name) {
+    return TypeHolds(criteria, ExtensionOf(name));
 }
 
 bool MatchFile(const SearchCriteria& criteria, const FileFacts& file, MatchDetails& details) {
     details.m_strType = FileTypeText(file.m_name);
     details.m_tStamp = FileStampSeconds(ChosenStamp(criteria, file));
-    const bool bType = TypeHolds(criteria, details.m_strType);
+    const bool bType = MatchFileType(criteria, file.m_name);
     const bool bSize = SizeHolds(criteria, file.m_nSize);
     const bool bDate = DateHolds(criteria, details.m_tStamp);
     return bType && bSize && bDate;

@@ -18,5 +18,9 @@ struct MatchDetails {
 // Whether the file passes the type, size and date tests of the criteria. Makes no file-system call.
 bool MatchFile(const SearchCriteria& criteria, const FileFacts& file, MatchDetails& details);
 
+// The type test alone: a name that fails it fails MatchFile whatever the file's other facts, so the walk
+// can pass over such a file without reading its status.
+bool MatchFileType(const SearchCriteria& criteria, std::string_view name);
+
 // The part of name after its last dot, lower case; empty when there is no dot or nothing after it.
 std::string FileTypeText(std::string_view name);

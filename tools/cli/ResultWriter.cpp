@@ -4,44 +4,42 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t COLUMN_COUNT = 6;
 using Row = std::array<std::string, COLUMN_COUNT>;
+using AppendField = void (*)(std::string&, std::string_view);
 
 const Row HEADINGS = {"N", "Name", "Type", "Location", "Size", "Date"};
 
-Row ResultRow(const CAppData& appData, std::size_t i) {
-    return {std::to_string(i + 1), appData.m_arrNames[i],  appData.m_arrTypes[i],
-            appData.m_arrFolders[i], std::to_string(appData.m_arrSizes[i]), appData.m_arrDates[i]};
+// The six fields of result row i; numbers are written into the caller's buffers.
+std::array<std::string_view, COLUMN_COUNT> RowFields(const CAppData& appData, std::size_t i,
+                                                     std::array<char, 24>& number, std::array<char, 24>& size) {
+    const auto numberEnd = std::to_chars(number.data(), number.data() + number.size(), i + 1).ptr;
+    const auto sizeEnd = std::to_chars(size.data(), size.data() + size.size(), appData.m_arrSizes[i]).ptr;
+    return {std::string_view(number.data(), static_cast<std::size_t>(numberEnd - number.data())),
+            appData.m_arrNames[i],
+            appData.m_arrTypes[i],
+            appData.m_arrFolders[i],
+            std::string_view(size.data(), static_cast<std::size_t>(sizeEnd - size.data())),
+            appData.m_arrDates[i]};
 }
 
 std::string TotalLine(const CAppData& appData) {
     return "Total number of found files: " + std::to_string(appData.m_nFoundCount.load());
 }
 
-std::string HexEscape(unsigned char c) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    return {'\\', 'x', DIGITS[c >> 4], DIGITS[c & 0xF]};
-}
-
-// Characters on screen, taking each UTF-8 sequence as one.
-std::size_t DisplayWidth(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-template <typename Format> std::string JoinRow(const Row& row, char cSeparator, Format format) {
-    std::string strLine;
+template <typename Fields>
+void AppendJoined(std::string& strLine, const Fields& fields, char cSeparator, AppendField append) {
     for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
         if (i != 0) {
             strLine += cSeparator;
         }
-        strLine += format(row[i]);
+        append(strLine, fields[i]);
     }
-    return strLine;
 }
 
 void WriteLine(std::FILE* pOut, const std::string& strLine, const char* pszLineEnd) {
@@ -52,12 +50,28 @@ void WriteLine(std::FILE* pOut, const std::string& strLine, const char* pszLineE
 void WriteDelimited(std::FILE* pOut, const CAppData& appData, bool bCsv) {
     const char cSeparator = bCsv ? ',' : '\t';
     const char* pszLineEnd = bCsv ? "\r\n" : "\n";
-    const auto format = bCsv ? CsvField : TsvField;
-    WriteLine(pOut, JoinRow(HEADINGS, cSeparator, format), pszLineEnd);
+    const AppendField append = bCsv ? AppendCsvField : AppendTsvField;
+    std::string strLine;
+    AppendJoined(strLine, HEADINGS, cSeparator, append);
+    WriteLine(pOut, strLine, pszLineEnd);
+    std::array<char, 24> number{}, size{};
     for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
-        WriteLine(pOut, JoinRow(ResultRow(appData, i), cSeparator, format), pszLineEnd);
+        strLine.clear();
+        AppendJoined(strLine, RowFields(appData, i, number, size), cSeparator, append);
+        WriteLine(pOut, strLine, pszLineEnd);
     }
     WriteLine(pOut, TotalLine(appData), pszLineEnd);
+}
+
+std::string HexEscape(unsigned char c) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    return {'\\', 'x', DIGITS[c >> 4], DIGITS[c & 0xF]};
+}
+
+// Characters on screen, taking each UTF-8 sequence as one.
+std::size_t DisplayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void AppendPadded(std::string& strLine, const std::string& strField, std::size_t nWidth, bool bRight) {
@@ -67,10 +81,13 @@ void AppendPadded(std::string& strLine, const std::string& strField, std::size_t
 
 void WriteTable(std::FILE* pOut, const CAppData& appData) {
     std::vector<Row> arrRows{HEADINGS};
+    std::array<char, 24> number{}, size{};
     for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
-        Row row = ResultRow(appData, i);
-        std::transform(row.begin(), row.end(), row.begin(), [](const std::string& s) { return VisibleField(s); });
-        arrRows.push_back(std::move(row));
+        const auto fields = RowFields(appData, i, number, size);
+        Row& row = arrRows.emplace_back();
+        for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
+            AppendVisibleField(row[c], fields[c]);
+        }
     }
     std::array<std::size_t, COLUMN_COUNT> arrWidths{};
     for (const Row& row : arrRows) {
@@ -93,9 +110,7 @@ void WriteTable(std::FILE* pOut, const CAppData& appData) {
 
 } // namespace
 
-std::string TsvField(std::string_view field) {
-    std::string strOut;
-    strOut.reserve(field.size());
+void AppendTsvField(std::string& strOut, std::string_view field) {
     for (const char c : field) {
         switch (c) {
         case '\t':
@@ -114,25 +129,24 @@ std::string TsvField(std::string_view field) {
             strOut += c;
         }
     }
-    return strOut;
 }
 
-std::string CsvField(std::string_view field) {
+void AppendCsvField(std::string& strOut, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(field);
+        strOut.append(field);
+        return;
     }
-    std::string strOut = "\"";
+    strOut += '"';
     for (const char c : field) {
         strOut += c;
         if (c == '"') {
             strOut += '"';
         }
     }
-    return strOut + '"';
+    strOut += '"';
 }
 
-std::string VisibleField(std::string_view field) {
-    std::string strOut;
+void AppendVisibleField(std::string& strOut, std::string_view field) {
     while (!field.empty()) {
         const auto c = static_cast<unsigned char>(field[0]);
         char32_t codePoint = 0;
@@ -146,7 +160,6 @@ std::string VisibleField(std::string_view field) {
         }
         field.remove_prefix(nLength == 0 ? 1 : nLength);
     }
-    return strOut;
 }
 
 void WriteResults(std::FILE* pOut, const CAppData& appData, FindRequest::Format nFormat) {

@@ -1,0 +1,92 @@
+#include "ResultWriter.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Tsv(std::string_view field) {
+    std::string strOut;
+    AppendTsvField(strOut, field);
+    return strOut;
+}
+
+std::string Csv(std::string_view field) {
+    std::string strOut;
+    AppendCsvField(strOut, field);
+    return strOut;
+}
+
+std::string Visible(std::string_view field) {
+    std::string strOut;
+    AppendVisibleField(strOut, field);
+    return strOut;
+}
+
+std::string Written(const CAppData& appData, FindRequest::Format nFormat) {
+    char* pBuffer = nullptr;
+    std::size_t nSize = 0;
+    std::FILE* pOut = open_memstream(&pBuffer, &nSize);
+    WriteResults(pOut, appData, nFormat);
+    std::fclose(pOut);
+    std::string strText(pBuffer, nSize);
+    std::free(pBuffer);
+    return strText;
+}
+
+class WrittenResults : public testing::Test {
+protected:
+    WrittenResults() {
+        m_appData.AppendResult("plain.txt", "txt", "03/07/10 14:05:09", "/data/", 12, {});
+        m_appData.AppendResult("a,b \"c\"\td\xff", "", "", "/x\\y/", 18446744073709551615ULL, {});
+        m_appData.m_nFoundCount = 5;
+    }
+    CAppData m_appData;
+};
+
+TEST(ResultFields, TsvEscapesOnlyWhatWouldBreakARow) {
+    EXPECT_EQ(Tsv("plain name.txt"), "plain name.txt");
+    EXPECT_EQ(Tsv("a\tb\nc\rd\\e"), "a\\tb\\nc\\rd\\\\e");
+    EXPECT_EQ(Tsv("caf\xe9"), "caf\xe9");
+}
+
+TEST(ResultFields, CsvQuotesFieldsWithCommasQuotesOrLineBreaks) {
+    EXPECT_EQ(Csv("plain"), "plain");
+    EXPECT_EQ(Csv("a,b"), "\"a,b\"");
+    EXPECT_EQ(Csv("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(Csv("two\nlines"), "\"two\nlines\"");
+    EXPECT_EQ(Csv("\xff\xfe"), "\xff\xfe");
+}
+
+TEST(ResultFields, VisibleEscapesBytesThatAreNotUtf8AndControls) {
+    EXPECT_EQ(Visible("Ärger.txt"), "Ärger.txt");
+    EXPECT_EQ(Visible("caf\xe9"), "caf\\xe9");
+    EXPECT_EQ(Visible("a\nb\x7f"), "a\\x0ab\\x7f");
+    EXPECT_EQ(Visible("back\\slash"), "back\\\\slash");
+}
+
+TEST_F(WrittenResults, TsvHasTheHeadingTheRowsAndTheTotal) {
+    EXPECT_EQ(Written(m_appData, FindRequest::FORMAT_TSV),
+              "N\tName\tType\tLocation\tSize\tDate\n"
+              "1\tplain.txt\ttxt\t/data/\t12\t03/07/10 14:05:09\n"
+              "2\ta,b \"c\"\\td\xff\t\t/x\\\\y/\t18446744073709551615\t\n"
+              "Total number of found files: 5\n");
+}
+
+TEST_F(WrittenResults, CsvEndsLinesWithCarriageReturnLineFeed) {
+    EXPECT_EQ(Written(m_appData, FindRequest::FORMAT_CSV),
+              "N,Name,Type,Location,Size,Date\r\n"
+              "1,plain.txt,txt,/data/,12,03/07/10 14:05:09\r\n"
+              "2,\"a,b \"\"c\"\"\td\xff\",,/x\\y/,18446744073709551615,\r\n"
+              "Total number of found files: 5\r\n");
+}
+
+TEST_F(WrittenResults, TableAlignsColumnsAndNumbersToTheRight) {
+    EXPECT_EQ(Written(m_appData, FindRequest::FORMAT_TABLE),
+              "N  Name              Type  Location                  Size  Date\n"
+              "1  plain.txt         txt   /data/                      12  03/07/10 14:05:09\n"
+              "2  a,b \"c\"\\x09d\\xff        /x\\\\y/    18446744073709551615\n"
+              "Total number of found files: 5\n");
+}
+
+} // namespace
