@@ -41,6 +41,7 @@ CScanEntriesThread::~CScanEntriesThread() { Join(); }
 void CScanEntriesThread::Run() {
     m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
     m_tNextProgress = std::chrono::steady_clock::now() + m_progressInterval;
+    m_statusReader.emplace();
     for (const std::string& strLocation : m_arrLocations) {
         if (WalkIsOver()) {
             break;
@@ -50,6 +51,7 @@ void CScanEntriesThread::Run() {
         }
         WalkFolder(strLocation);
     }
+    m_statusReader.reset();
     if (!IsStopRequested()) {
         m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
         AskAboutMissingLocations();
@@ -60,7 +62,7 @@ void CScanEntriesThread::Run() {
 }
 
 void CScanEntriesThread::WalkFolder(const std::string& strPath) {
-    Folder folder{DirectoryListing::OpenPath(strPath), FolderText(strPath), 0};
+    Folder folder{DirectoryListing::OpenPath(strPath), FolderText(strPath), 0, {}};
     FileIdentity identity;
     if (!folder.m_listing.IsOpen() || !folder.m_listing.ReadIdentity(identity)) {
         return;
@@ -72,10 +74,33 @@ void CScanEntriesThread::WalkFolder(const std::string& strPath) {
 }
 
 void CScanEntriesThread::WalkOpenFolder(Folder& folder) {
-    DirectoryListing::Entry entry;
-    while (folder.m_listing.Next(entry)) {
-        if (WalkIsOver()) {
+    std::vector<DirectoryListing::Entry> arrEntries;
+    while (folder.m_listing.NextBatch(arrEntries)) {
+        StartFileStatuses(folder, arrEntries);
+        const bool bWalkOn = WalkBatch(folder, arrEntries);
+        m_statusReader->Finish(folder.m_arrStatuses);
+        if (!bWalkOn) {
             return;
+        }
+    }
+}
+
+void CScanEntriesThread::StartFileStatuses(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries) {
+    std::vector<ParallelStatusReader::Request>& arrStatuses = folder.m_arrStatuses;
+    arrStatuses.clear();
+    for (const DirectoryListing::Entry& entry : arrEntries) {
+        if (entry.m_nHint == DirectoryListing::HINT_OTHER && MatchFileType(m_criteria, entry.m_name)) {
+            arrStatuses.push_back({entry.m_name.data(), false, {}, false});
+        }
+    }
+    m_statusReader->Begin(folder.m_listing, arrStatuses);
+}
+
+bool CScanEntriesThread::WalkBatch(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries) {
+    std::size_t nNextStatus = 0;
+    for (const DirectoryListing::Entry& entry : arrEntries) {
+        if (WalkIsOver()) {
+            return false;
         }
         if (IsDotOrDotDot(entry.m_name)) {
             continue;
@@ -85,15 +110,31 @@ void CScanEntriesThread::WalkOpenFolder(Folder& folder) {
             EnterFolder(folder, entry.m_name.data());
             break;
         case DirectoryListing::HINT_OTHER:
-            ExamineFile(folder, entry.m_name, nullptr);
+            ExamineListedFile(folder, entry.m_name, nNextStatus);
             break;
         default:
             ExamineEntry(folder, entry.m_name);
         }
     }
+    return true;
 }
 
-void CScanEntriesThread::ExamineEntry(const Folder& folder, std::string_view name) {
+void CScanEntriesThread::ExamineListedFile(Folder& folder, std::string_view name, std::size_t& nNextStatus) {
+    std::vector<ParallelStatusReader::Request>& arrStatuses = folder.m_arrStatuses;
+    const bool bHasStatus = nNextStatus < arrStatuses.size() && arrStatuses[nNextStatus].m_pszName == name.data();
+    if (!bHasStatus) {
+        ExamineFile(folder, name, nullptr);
+        return;
+    }
+    ParallelStatusReader::Request& request = arrStatuses[nNextStatus++];
+    m_statusReader->Await(request);
+    // A file gone since the listing is passed over; the rest of the folder still counts.
+    if (request.m_bRead) {
+        ExamineFile(folder, name, &request.m_status);
+    }
+}
+
+void CScanEntriesThread::ExamineEntry(Folder& folder, std::string_view name) {
     const char* pszName = name.data();
     EntryStatus status;
     // An entry gone since the listing is passed over; the rest of the folder still counts.
@@ -111,8 +152,10 @@ void CScanEntriesThread::ExamineEntry(const Folder& folder, std::string_view nam
     }
 }
 
-void CScanEntriesThread::EnterFolder(const Folder& parent, const char* pszName) {
-    Folder child{parent.m_listing.OpenChild(pszName), {}, 0};
+void CScanEntriesThread::EnterFolder(Folder& parent, const char* pszName) {
+    // The sub-folder's batches take the reader over.
+    m_statusReader->Finish(parent.m_arrStatuses);
+    Folder child{parent.m_listing.OpenChild(pszName), {}, 0, {}};
     FileIdentity identity;
     if (!child.m_listing.IsOpen() || !child.m_listing.ReadIdentity(identity)) {
         return;
@@ -129,7 +172,7 @@ void CScanEntriesThread::EnterFolder(const Folder& parent, const char* pszName) 
     m_arrOpenFolders.pop_back();
 }
 
-void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pKnown) {
+void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pStatus) {
     CResultPathIndex::PathHash hash = 0;
     if (m_paths) {
         hash = CResultPathIndex::HashName(folder.m_hash, name);
@@ -137,18 +180,14 @@ void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name
             return;
         }
     }
-    const bool bTypeHolds = MatchFileType(m_criteria, name);
-    EntryStatus status;
-    if (pKnown != nullptr) {
-        status = *pKnown;
-    } else if (bTypeHolds && !folder.m_listing.ReadStatus(name.data(), false, status)) {
-        return;
-    }
     Increment(m_nProcessed);
-    const FileFacts facts{name, status.m_nSize, status.m_ftCreated, status.m_ftWritten, status.m_ftAccessed};
     MatchDetails details;
-    if (bTypeHolds && MatchFile(m_criteria, facts, details)) {
-        AcceptFile(folder, name, status, hash, details);
+    if (pStatus != nullptr) {
+        const FileFacts facts{name, pStatus->m_nSize, pStatus->m_ftCreated, pStatus->m_ftWritten,
+                              pStatus->m_ftAccessed};
+        if (MatchFile(m_criteria, facts, details)) {
+            AcceptFile(folder, name, *pStatus, hash, details);
+        }
     }
     if (!m_bLimitReached) {
         PostProgressWhenDue();

@@ -5,6 +5,7 @@
 #include "engine/MatchFile.h"
 #include "engine/SearchCriteria.h"
 #include "platform/DirectoryListing.h"
+#include "platform/ParallelStatusReader.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,9 +25,6 @@ public:
     CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria);
     ~CScanEntriesThread() override;
 
-    // Walks the folder at strPath and its sub-folders; passes over what is no folder or cannot be listed.
-    void WalkFolder(const std::string& strPath);
-
     // Least time between two progress notices during the walk (50 ms unless set before Start).
     void SetProgressInterval(std::chrono::milliseconds interval) { m_progressInterval = interval; }
 
@@ -38,21 +36,31 @@ public:
     std::int32_t m_nLastAnswer = -1;
 
 private:
-    // One folder of the walk: its listing, its text ending with "/" and that text's hash.
+    // One folder of the walk: its listing, its text ending with "/", that text's hash, and the status
+    // requests of the listing's current batch.
     struct Folder {
         DirectoryListing m_listing;
         std::string m_strText;
         CResultPathIndex::PathHash m_hash = 0;
+        std::vector<ParallelStatusReader::Request> m_arrStatuses;
     };
 
     void Run() override;
+    // Walks the folder at strPath and its sub-folders; passes over what is no folder or cannot be listed.
+    void WalkFolder(const std::string& strPath);
     void WalkOpenFolder(Folder& folder);
-    void EnterFolder(const Folder& parent, const char* pszName);
+    // Walks sub-folder pszName of parent, once the status requests of the parent's batch are done.
+    void EnterFolder(Folder& parent, const char* pszName);
     // An entry the listing could not class, or a link: its status tells folder from file.
-    void ExamineEntry(const Folder& folder, std::string_view name);
-    // pKnown is the file's status when already read; otherwise it is read only if the name passes the
-    // type test, which spares a system call for most files of a search by type.
-    void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pKnown);
+    void ExamineEntry(Folder& folder, std::string_view name);
+    // Starts reading the status of the batch's listed files whose names pass the type test: the others
+    // cannot match, so a search by type spares most status calls.
+    void StartFileStatuses(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries);
+    // Examines the batch's entries in order; false when the walk is over.
+    bool WalkBatch(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries);
+    void ExamineListedFile(Folder& folder, std::string_view name, std::size_t& nNextStatus);
+    // pStatus is null for a file whose name fails the type test: it is counted but cannot match.
+    void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pStatus);
     void AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
                     CResultPathIndex::PathHash hash, MatchDetails& details);
     void AskAboutMissingLocations();
@@ -64,6 +72,8 @@ private:
     // The paths of one walk never repeat, so the duplicate test needs the index only once a second
     // location starts, or when the table held rows before the search.
     std::optional<CResultPathIndex> m_paths;
+    // Lives while the walk runs: its helper thread is not wanted during the prompts.
+    std::optional<ParallelStatusReader> m_statusReader;
     std::atomic<std::int32_t> m_nProcessed = 0;
     std::atomic<std::int32_t> m_nFound = 0;
     bool m_bLimitReached = false;

@@ -12,8 +12,6 @@
 
 namespace {
 
-// Large enough that a folder of a few hundred entries is read in one system call.
-constexpr std::size_t LISTING_BUFFER_SIZE = 32 * 1024;
 constexpr int OPEN_FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
 constexpr unsigned STATUS_MASK = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME | STATX_INO;
 
@@ -44,16 +42,13 @@ EntryStatus::Kind KindOf(std::uint16_t nMode) {
 DirectoryListing::DirectoryListing(int fd) : m_fd(fd) {}
 
 DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_pBuffer(std::move(other.m_pBuffer)),
-      m_nFilled(std::exchange(other.m_nFilled, 0)), m_nOffset(std::exchange(other.m_nOffset, 0)) {}
+    : m_fd(std::exchange(other.m_fd, -1)), m_pBuffer(std::move(other.m_pBuffer)) {}
 
 DirectoryListing& DirectoryListing::operator=(DirectoryListing&& other) noexcept {
     if (this != &other) {
         DirectoryListing closing(std::move(*this));
         m_fd = std::exchange(other.m_fd, -1);
         m_pBuffer = std::move(other.m_pBuffer);
-        m_nFilled = std::exchange(other.m_nFilled, 0);
-        m_nOffset = std::exchange(other.m_nOffset, 0);
     }
     return *this;
 }
@@ -81,23 +76,21 @@ bool DirectoryListing::ReadIdentity(FileIdentity& identity) const {
     return true;
 }
 
-bool DirectoryListing::Next(Entry& entry) {
-    if (m_nOffset >= m_nFilled) {
-        if (!m_pBuffer) {
-            m_pBuffer = std::make_unique<std::byte[]>(LISTING_BUFFER_SIZE);
-        }
-        const long nRead = syscall(SYS_getdents64, m_fd, m_pBuffer.get(), LISTING_BUFFER_SIZE);
-        if (nRead <= 0) {
-            return false;
-        }
-        m_nFilled = static_cast<std::size_t>(nRead);
-        m_nOffset = 0;
+bool DirectoryListing::NextBatch(std::vector<Entry>& arrEntries) {
+    arrEntries.clear();
+    if (!m_pBuffer) {
+        m_pBuffer = std::make_unique<std::byte[]>(BUFFER_SIZE);
     }
-    // The C library's dirent64 has the layout of the kernel's records.
-    const auto* pRecord = reinterpret_cast<const struct dirent64*>(m_pBuffer.get() + m_nOffset);
-    m_nOffset += pRecord->d_reclen;
-    entry.m_name = std::string_view(pRecord->d_name);
-    entry.m_nHint = HintOf(pRecord->d_type);
+    const long nRead = syscall(SYS_getdents64, m_fd, m_pBuffer.get(), BUFFER_SIZE);
+    if (nRead <= 0) {
+        return false;
+    }
+    for (std::size_t nOffset = 0; nOffset < static_cast<std::size_t>(nRead);) {
+        // The C library's dirent64 has the layout of the kernel's records.
+        const auto* pRecord = reinterpret_cast<const struct dirent64*>(m_pBuffer.get() + nOffset);
+        arrEntries.push_back(Entry{std::string_view(pRecord->d_name), HintOf(pRecord->d_type)});
+        nOffset += pRecord->d_reclen;
+    }
     return true;
 }
 
