@@ -151,16 +151,17 @@ expect_same() {
 
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
-# Prints the median wall time, in seconds, of RUNS runs of "$@" (output dropped).
+# Prints the wall time of one run of "$@" in microseconds (output dropped).
+run_us() {
+    local start
+    start=$(now_us)
+    "$@" >/dev/null 2>&1 || fail "$1 failed while being timed" >&2
+    echo $(($(now_us) - start))
+}
+
+# Prints the median, in seconds, of the microsecond figures on standard input.
 median_seconds() {
-    local times=() start run
-    for ((run = 0; run < RUNS; run++)); do
-        start=$(now_us)
-        "$@" >/dev/null 2>&1 || fail "$1 failed while being timed" >&2
-        times+=($(($(now_us) - start)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n |
-        awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.4f", m / 1e6 }'
+    sort -n | awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.4f", m / 1e6 }'
 }
 
 # Prints the CLI's peak resident memory in KiB when searching $1.
@@ -171,12 +172,17 @@ cli_peak_rss_kib() {
 
 ratios=()
 
-# Times both sides of one query and prints a line for it.
+# Times both sides of one query, their runs taking turns so that both meet the same machine load,
+# and prints a line for it.
 compare_speed() {
     local label=$1 rows=$2 cli_fn=$3 find_fn=$4
-    local cli_s find_s ratio
-    cli_s=$(median_seconds "$cli_fn")
-    find_s=$(median_seconds "$find_fn")
+    local cli_runs=() find_runs=() run cli_s find_s ratio
+    for ((run = 0; run < RUNS; run++)); do
+        cli_runs+=("$(run_us "$cli_fn")")
+        find_runs+=("$(run_us "$find_fn")")
+    done
+    cli_s=$(printf '%s\n' "${cli_runs[@]}" | median_seconds)
+    find_s=$(printf '%s\n' "${find_runs[@]}" | median_seconds)
     ratio=$(awk -v c="$cli_s" -v f="$find_s" 'BEGIN { printf "%.2f", c / f }')
     ratios+=("$ratio")
     printf '%s: %s rows, cli %.3f s, find %.3f s, ratio cli/find %s\n' \

@@ -157,6 +157,19 @@ TEST_F(ScanTest, OverlappingLocationsListEachFileOnceAndCountItOnce) {
     EXPECT_EQ(m_pWorker->ProcessedCount(), 3);
 }
 
+TEST_F(ScanTest, AFileARowAlreadyHoldsIsNeitherListedAgainNorCounted) {
+    m_tree.AddFile("old.txt");
+    m_tree.AddFile("new.txt");
+    m_appData.AppendResult("old.txt", "txt", "", m_tree.Root() + "/", 0, {});
+
+    Search({m_tree.Root()});
+
+    std::vector<std::string> arrPaths = Paths();
+    std::sort(arrPaths.begin(), arrPaths.end());
+    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path("new.txt"), m_tree.Path("old.txt")}));
+    EXPECT_EQ(m_pWorker->ProcessedCount(), 1);
+}
+
 TEST_F(ScanTest, HiddenEntriesAreSearchedAndAFileInItsNamesakeFolderGetsThatFolder) {
     m_tree.AddFile(".hidden");
     m_tree.AddFile(".config/settings.ini");

@@ -44,6 +44,9 @@ int RunFind(const FindRequest& request) {
     host.SetProgressText([&worker] { return ScanProgressText(worker); });
     worker.Start(&host);
     worker.Join();
+    // A hundred thousand rows: write them in large blocks.
+    static char s_szOutputBuffer[1 << 16];
+    std::setvbuf(stdout, s_szOutputBuffer, _IOFBF, sizeof s_szOutputBuffer);
     WriteResults(stdout, appData, request.m_nFormat);
     return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
