@@ -2,9 +2,13 @@
 
 namespace {
 
-template <typename T> void Release(std::vector<T>& arr) { std::vector<T>().swap(arr); }
+template <typename T> void Release(std::vector<T>& arr) {
+    std::vector<T>().swap(arr);
+}
 
-template <typename T> void EraseAt(std::vector<T>& arr, std::int32_t nRow) { arr.erase(arr.begin() + nRow); }
+template <typename T> void EraseAt(std::vector<T>& arr, std::int32_t nRow) {
+    arr.erase(arr.begin() + nRow);
+}
 
 } // namespace
 
@@ -32,8 +36,8 @@ void CAppData::ClearResults() {
     Release(m_arrIdentities);
 }
 
-void CAppData::AppendResult(std::string strName, std::string strType, std::string strDate, std::string strFolder,
-                            std::uint64_t nSize, FileIdentity identity) {
+void CAppData::AppendResult(std::string strName, std::string strType, std::string strDate,
+                            std::string strFolder, std::uint64_t nSize, FileIdentity identity) {
     m_arrNames.push_back(std::move(strName));
     m_arrTypes.push_back(std::move(strType));
     m_arrDates.push_back(std::move(strDate));

@@ -14,9 +14,13 @@ std::uint64_t HashBytes(std::uint64_t hash, std::string_view bytes) {
 }
 
 // FNV-1a leaves the low bits poorly mixed; spread the high bits down before they pick a slot.
-std::uint64_t Finish(std::uint64_t hash) { return hash ^ (hash >> 29) ^ (hash >> 47); }
+std::uint64_t Finish(std::uint64_t hash) {
+    return hash ^ (hash >> 29) ^ (hash >> 47);
+}
 
-std::uint32_t HighBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+std::uint32_t HighBits(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 32);
+}
 
 } // namespace
 

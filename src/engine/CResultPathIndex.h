@@ -36,7 +36,9 @@ private:
         std::uint32_t m_nHashHigh = 0;
     };
 
-    std::size_t FirstSlot(PathHash hash) const { return static_cast<std::size_t>(hash) & (m_arrSlots.size() - 1); }
+    std::size_t FirstSlot(PathHash hash) const {
+        return static_cast<std::size_t>(hash) & (m_arrSlots.size() - 1);
+    }
     void Insert(PathHash hash, std::int32_t nRow);
     void Grow();
 

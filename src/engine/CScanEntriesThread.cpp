@@ -18,25 +18,32 @@ std::int32_t Increment(std::atomic<std::int32_t>& nCount) {
     return nValue;
 }
 
-std::string FolderText(const std::string& strPath) { return strPath.ends_with('/') ? strPath : strPath + '/'; }
+std::string FolderText(const std::string& strPath) {
+    return strPath.ends_with('/') ? strPath : strPath + '/';
+}
 
 std::string LimitWarningText() {
     char szText[256];
-    std::snprintf(szText, sizeof szText,
-                  "The number of found files exceeds the %d limit.\nTo ensure normal viewing, the results will be "
-                  "truncated.\nIf necessary, please set new search criteria.",
-                  CScanEntriesThread::RESULT_LIMIT);
+    std::snprintf(
+        szText, sizeof szText,
+        "The number of found files exceeds the %d limit.\nTo ensure normal viewing, the results will be "
+        "truncated.\nIf necessary, please set new search criteria.",
+        CScanEntriesThread::RESULT_LIMIT);
     return szText;
 }
 
-bool IsDotOrDotDot(std::string_view name) { return name == "." || name == ".."; }
+bool IsDotOrDotDot(std::string_view name) {
+    return name == "." || name == "..";
+}
 
 } // namespace
 
 CScanEntriesThread::CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria)
     : CWorkerThread(pAppData), m_criteria(criteria), m_arrLocations(pAppData->m_arrLocations) {}
 
-CScanEntriesThread::~CScanEntriesThread() { Join(); }
+CScanEntriesThread::~CScanEntriesThread() {
+    Join();
+}
 
 void CScanEntriesThread::Run() {
     m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
@@ -85,7 +92,8 @@ void CScanEntriesThread::WalkOpenFolder(Folder& folder) {
     }
 }
 
-void CScanEntriesThread::StartFileStatuses(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries) {
+void CScanEntriesThread::StartFileStatuses(Folder& folder,
+                                           const std::vector<DirectoryListing::Entry>& arrEntries) {
     std::vector<ParallelStatusReader::Request>& arrStatuses = folder.m_arrStatuses;
     arrStatuses.clear();
     for (const DirectoryListing::Entry& entry : arrEntries) {
@@ -121,7 +129,8 @@ bool CScanEntriesThread::WalkBatch(Folder& folder, const std::vector<DirectoryLi
 
 void CScanEntriesThread::ExamineListedFile(Folder& folder, std::string_view name, std::size_t& nNextStatus) {
     std::vector<ParallelStatusReader::Request>& arrStatuses = folder.m_arrStatuses;
-    const bool bHasStatus = nNextStatus < arrStatuses.size() && arrStatuses[nNextStatus].m_pszName == name.data();
+    const bool bHasStatus =
+        nNextStatus < arrStatuses.size() && arrStatuses[nNextStatus].m_pszName == name.data();
     if (!bHasStatus) {
         ExamineFile(folder, name, nullptr);
         return;
@@ -172,7 +181,8 @@ void CScanEntriesThread::EnterFolder(Folder& parent, const char* pszName) {
     m_arrOpenFolders.pop_back();
 }
 
-void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pStatus) {
+void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name,
+                                     const EntryStatus* pStatus) {
     CResultPathIndex::PathHash hash = 0;
     if (m_paths) {
         hash = CResultPathIndex::HashName(folder.m_hash, name);

@@ -2,7 +2,9 @@
 
 CWorkerThread::CWorkerThread(CAppData* pAppData) : m_pAppData(pAppData) {}
 
-CWorkerThread::~CWorkerThread() { Join(); }
+CWorkerThread::~CWorkerThread() {
+    Join();
+}
 
 void CWorkerThread::Start(IWorkerHost* pHost) {
     m_pHost = pHost;

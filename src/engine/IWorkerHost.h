@@ -15,8 +15,8 @@ public:
     // Delivers a WM_WORKER_* notice without waiting.
     virtual void PostWorkerMessage(int nMessage) = 0;
     // Asks with five buttons; gives the ANSWER_* code of the button pressed, ANSWER_CANCEL when dismissed.
-    virtual int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
-                          int nIcon, const ChoiceButtons& buttons) = 0;
+    virtual int AskChoice(const std::string& strTitle, const std::string& strCaption,
+                          const std::string& strText, int nIcon, const ChoiceButtons& buttons) = 0;
     // Shows a notice and waits until it is closed.
     virtual void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                                 const std::string& strText, int nIcon) = 0;

@@ -59,7 +59,9 @@ FileTime ChosenStamp(const SearchCriteria& criteria, const FileFacts& file) {
 
 } // namespace
 
-std::string FileTypeText(std::string_view name) { return LowerCaseText(ExtensionOf(name)); }
+std::string FileTypeText(std::string_view name) {
+    return LowerCaseText(ExtensionOf(name));
+}
 
 bool MatchFileType(const SearchCriteria& criteria, std::string_view name) {
     return TypeHolds(criteria, ExtensionOf(name));

@@ -12,4 +12,5 @@ inline constexpr int IDI_BOX_EXCLAMATION = 201;
 inline constexpr int IDI_BOX_QUESTION = 202;
 
 // The answer each of the five choice buttons gives, by position from the left.
-inline constexpr int CHOICE_ANSWERS[5] = {ANSWER_YES, ANSWER_YES_ALL, ANSWER_CANCEL, ANSWER_NO, ANSWER_NO_ALL};
+inline constexpr int CHOICE_ANSWERS[5] = {ANSWER_YES, ANSWER_YES_ALL, ANSWER_CANCEL, ANSWER_NO,
+                                          ANSWER_NO_ALL};

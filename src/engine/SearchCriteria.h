@@ -7,7 +7,13 @@
 // worker for every file. Times are seconds since 1970-01-01 00:00:00 UTC; sizes are bytes.
 struct SearchCriteria {
     enum StampKind : std::int32_t { STAMP_CREATED = 0, STAMP_WRITTEN = 1, STAMP_ACCESSED = 2 };
-    enum DateMode : std::int32_t { DATE_ANY = 0, DATE_IS = 1, DATE_BEFORE = 2, DATE_AFTER = 3, DATE_BETWEEN = 4 };
+    enum DateMode : std::int32_t {
+        DATE_ANY = 0,
+        DATE_IS = 1,
+        DATE_BEFORE = 2,
+        DATE_AFTER = 3,
+        DATE_BETWEEN = 4
+    };
     enum SizeMode : std::int32_t { SIZE_ANY = 0, SIZE_MORE = 1, SIZE_LESS = 2, SIZE_BETWEEN = 3 };
 
     // Extension without the dot; empty or "*" means every file.

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int OPEN_FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
-constexpr unsigned STATUS_MASK = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME | STATX_INO;
+constexpr unsigned STATUS_MASK =
+    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME | STATX_INO;
 
 DirectoryListing::Hint HintOf(unsigned char nType) {
     switch (nType) {
@@ -28,7 +29,9 @@ DirectoryListing::Hint HintOf(unsigned char nType) {
     }
 }
 
-FileTime StampOf(const struct statx_timestamp& stamp) { return FileTimeFromUnix(stamp.tv_sec, stamp.tv_nsec); }
+FileTime StampOf(const struct statx_timestamp& stamp) {
+    return FileTimeFromUnix(stamp.tv_sec, stamp.tv_nsec);
+}
 
 EntryStatus::Kind KindOf(std::uint16_t nMode) {
     if (S_ISDIR(nMode)) {
@@ -72,7 +75,8 @@ bool DirectoryListing::ReadIdentity(FileIdentity& identity) const {
     if (fstat(m_fd, &status) != 0) {
         return false;
     }
-    identity = FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    identity =
+        FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
     return true;
 }
 

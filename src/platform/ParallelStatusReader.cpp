@@ -27,7 +27,8 @@ void ParallelStatusReader::Begin(const DirectoryListing& listing, std::span<Requ
     const std::uint32_t nBatch = m_nBatch.load(std::memory_order_relaxed) + 1;
     m_pListing = &listing;
     m_arrRequests = arrRequests;
-    m_nTicket.store(Ticket(nBatch, static_cast<std::uint32_t>(arrRequests.size()), 0), std::memory_order_release);
+    m_nTicket.store(Ticket(nBatch, static_cast<std::uint32_t>(arrRequests.size()), 0),
+                    std::memory_order_release);
     m_nBatch.store(nBatch, std::memory_order_release);
     if (m_helper.joinable() && !arrRequests.empty()) {
         m_nBatch.notify_one();
@@ -61,8 +62,8 @@ bool ParallelStatusReader::ClaimNext(std::uint32_t nBatch, std::uint32_t& nIndex
         if ((nTicket >> 32) != nBatch || nNext >= nCount) {
             return false;
         }
-        if (m_nTicket.compare_exchange_weak(nTicket, Ticket(nBatch, nCount, nNext + 1), std::memory_order_acq_rel,
-                                            std::memory_order_acquire)) {
+        if (m_nTicket.compare_exchange_weak(nTicket, Ticket(nBatch, nCount, nNext + 1),
+                                            std::memory_order_acq_rel, std::memory_order_acquire)) {
             nIndex = nNext;
             return true;
         }

@@ -7,7 +7,8 @@ namespace {
 void AppendNumbered(CAppData& appData, int nRow) {
     const std::string strNumber = std::to_string(nRow);
     appData.AppendResult("name" + strNumber, "t" + strNumber, "date" + strNumber, "/f" + strNumber + "/",
-                         static_cast<std::uint64_t>(nRow * 100), FileIdentity{1, static_cast<std::uint64_t>(nRow)});
+                         static_cast<std::uint64_t>(nRow * 100),
+                         FileIdentity{1, static_cast<std::uint64_t>(nRow)});
 }
 
 TEST(CAppData, WindowValuesAreZeroBeforeAnyLoadAndDefaultsAfterSetDefaultSettings) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-ProcessResult RunCli(const std::vector<std::string>& arrArguments) { return RunProcess(VETUSWEEP_CLI, arrArguments); }
+ProcessResult RunCli(const std::vector<std::string>& arrArguments) {
+    return RunProcess(VETUSWEEP_CLI, arrArguments);
+}
 
 TEST(CliEndToEnd, ListsTheMatchingFilesAsTsv) {
     const TempTree tree;
@@ -14,13 +16,14 @@ TEST(CliEndToEnd, ListsTheMatchingFilesAsTsv) {
     tree.AddFile("docs/tiny.doc", 10);
     tree.SetTimes("docs/Letter.DOC", 1267967109, 1267967109);
 
-    const ProcessResult result = RunCli({"--type", "*.doc", "--size", "more", "--size-from", "1", "--unit", "KB",
-                                         "--format", "tsv", tree.Root()});
+    const ProcessResult result = RunCli({"--type", "*.doc", "--size", "more", "--size-from", "1", "--unit",
+                                         "KB", "--format", "tsv", tree.Root()});
 
     EXPECT_EQ(result.m_nExitCode, 0) << result.m_strErr;
     EXPECT_EQ(result.m_strErr, "");
     const std::string strFolder = tree.Root() + "/docs/";
-    EXPECT_EQ(result.m_strOut.substr(0, result.m_strOut.find('\n') + 1), "N\tName\tType\tLocation\tSize\tDate\n");
+    EXPECT_EQ(result.m_strOut.substr(0, result.m_strOut.find('\n') + 1),
+              "N\tName\tType\tLocation\tSize\tDate\n");
     EXPECT_NE(result.m_strOut.find("\n1\tLetter.DOC\tdoc\t" + strFolder + "\t2048\t"), std::string::npos);
     EXPECT_EQ(result.m_strOut.find("notes.txt"), std::string::npos);
     EXPECT_EQ(result.m_strOut.find("tiny.doc"), std::string::npos);
@@ -75,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--size", "between", "--size-from", "2", "--size-to", "1", "/tmp"},
                     1,
                     "Incorrect file size range. The 'To' value should be greater than the 'From' value\n"},
-        RefusalCase{{"--unit", "TB", "/tmp"}, 2, "vetusweep-cli: --unit: 'TB' is not one of B, KB, MB, GB\n"}));
+        RefusalCase{
+            {"--unit", "TB", "/tmp"}, 2, "vetusweep-cli: --unit: 'TB' is not one of B, KB, MB, GB\n"}));
 
 TEST(CliEndToEnd, HelpExplainsTheOptions) {
     const ProcessResult result = RunCli({"--help"});

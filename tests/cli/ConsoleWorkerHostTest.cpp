@@ -49,9 +49,11 @@ class ConsoleChoice : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ConsoleChoice, NumbersTheEnabledButtonsAndGivesTheirAnswer) {
     ConsoleFixture console(GetParam().m_strInput, true);
-    EXPECT_EQ(console.Host().AskChoice("Warning", "", " \"/gone\" not found.", IDI_BOX_EXCLAMATION, SKIP_BUTTONS),
-              GetParam().m_nAnswer);
-    EXPECT_EQ(console.Output().rfind("Warning:  \"/gone\" not found.\n  1) Cancel  2) Skip  3) Skip all\nChoice: ", 0),
+    EXPECT_EQ(
+        console.Host().AskChoice("Warning", "", " \"/gone\" not found.", IDI_BOX_EXCLAMATION, SKIP_BUTTONS),
+        GetParam().m_nAnswer);
+    EXPECT_EQ(console.Output().rfind(
+                  "Warning:  \"/gone\" not found.\n  1) Cancel  2) Skip  3) Skip all\nChoice: ", 0),
               0u);
 }
 
@@ -62,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsoleChoice,
 
 TEST(ConsoleWorkerHost, WithoutATerminalEveryPromptGetsTheSetAnswerAndSaysSo) {
     ConsoleFixture console("2\n", false);
-    EXPECT_EQ(console.Host().AskChoice("Warning", "", " \"/gone\" not found.", IDI_BOX_EXCLAMATION, SKIP_BUTTONS),
-              ANSWER_NO_ALL);
+    EXPECT_EQ(
+        console.Host().AskChoice("Warning", "", " \"/gone\" not found.", IDI_BOX_EXCLAMATION, SKIP_BUTTONS),
+        ANSWER_NO_ALL);
     EXPECT_EQ(console.Output(), "Warning:  \"/gone\" not found.\n  answered: Skip all\n");
 }
 

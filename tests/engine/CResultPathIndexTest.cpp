@@ -8,7 +8,8 @@ CResultPathIndex::PathHash HashOf(const std::string& strFolder, const std::strin
     return CResultPathIndex::HashName(CResultPathIndex::HashFolder(strFolder), strName);
 }
 
-void AddRow(CAppData& appData, CResultPathIndex& index, const std::string& strFolder, const std::string& strName) {
+void AddRow(CAppData& appData, CResultPathIndex& index, const std::string& strFolder,
+            const std::string& strName) {
     appData.AppendResult(strName, "", "", strFolder, 0, {});
     index.Add(HashOf(strFolder, strName), appData.ResultCount() - 1);
 }
@@ -38,7 +39,8 @@ TEST(CResultPathIndex, IndexesTheRowsTheTableAlreadyHolds) {
     appData.AppendResult("x.txt", "txt", "", "/data/", 1, {});
     const CResultPathIndex index(appData);
     EXPECT_TRUE(index.Contains(HashOf("/data/", "x.txt"), "/data/", "x.txt"));
-    EXPECT_FALSE(index.Contains(HashOf("/data/", "X.txt"), "/data/", "X.txt")) << "paths compare case-sensitively";
+    EXPECT_FALSE(index.Contains(HashOf("/data/", "X.txt"), "/data/", "X.txt"))
+        << "paths compare case-sensitively";
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "engine/CScanEntriesThread.h"
 
+#include "RecordingWorkerHost.h"
+#include "TempTree.h"
 #include "engine/FileStamp.h"
 #include "engine/PromptCodes.h"
 #include "engine/WorkerMessages.h"
-
-#include "RecordingWorkerHost.h"
-#include "TempTree.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -66,8 +65,8 @@ protected:
 };
 
 TEST_F(ScanTest, ListsEveryFileDepthFirstInListingOrder) {
-    for (const char* pszFile : {"a/1.txt", "a/b/2.txt", "a/b/c/3.txt", "a/4.txt", "5.txt", "d/6.txt", "d/e/7.txt",
-                                "8.txt", "a/b/9.txt"}) {
+    for (const char* pszFile : {"a/1.txt", "a/b/2.txt", "a/b/c/3.txt", "a/4.txt", "5.txt", "d/6.txt",
+                                "d/e/7.txt", "8.txt", "a/b/9.txt"}) {
         m_tree.AddFile(pszFile);
     }
     m_tree.AddFolder("empty");
@@ -152,8 +151,8 @@ TEST_F(ScanTest, OverlappingLocationsListEachFileOnceAndCountItOnce) {
 
     std::vector<std::string> arrPaths = Paths();
     std::sort(arrPaths.begin(), arrPaths.end());
-    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path("sub/inner1.txt"), m_tree.Path("sub/inner2.txt"),
-                                                  m_tree.Path("top.txt")}));
+    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path("sub/inner1.txt"),
+                                                  m_tree.Path("sub/inner2.txt"), m_tree.Path("top.txt")}));
     EXPECT_EQ(m_pWorker->ProcessedCount(), 3);
 }
 
@@ -201,12 +200,14 @@ TEST_F(ScanTest, LinkedFoldersAreEnteredButNeverOneOnTheCurrentPath) {
 
     std::vector<std::string> arrPaths = Paths();
     std::sort(arrPaths.begin(), arrPaths.end());
-    EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path("data/dangling"), m_tree.Path("data/file-link"),
-                                                  m_tree.Path("data/file.txt"), m_tree.Path("data/to-other/x.txt"),
-                                                  m_tree.Path("other/x.txt")}));
+    EXPECT_EQ(arrPaths,
+              (std::vector<std::string>{m_tree.Path("data/dangling"), m_tree.Path("data/file-link"),
+                                        m_tree.Path("data/file.txt"), m_tree.Path("data/to-other/x.txt"),
+                                        m_tree.Path("other/x.txt")}));
     for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
         if (m_appData.m_arrNames[i] == "file-link") {
-            EXPECT_EQ(m_appData.m_arrSizes[i], std::string("file.txt").size()) << "a link is listed as itself";
+            EXPECT_EQ(m_appData.m_arrSizes[i], std::string("file.txt").size())
+                << "a link is listed as itself";
         }
     }
 }
@@ -259,8 +260,9 @@ TEST_P(MissingLocations, AreNamedAfterTheWalkAndKeptInTheList) {
     const MissingCase& c = GetParam();
     m_tree.AddFile("here/found.txt");
     m_tree.AddFile("a-file");
-    const std::vector<std::string> arrLocations = {m_tree.Path("gone1"), m_tree.Path("here"), m_tree.Path("a-file"),
-                                                   m_tree.Path("gone2"), m_tree.Path("gone3")};
+    const std::vector<std::string> arrLocations = {m_tree.Path("gone1"), m_tree.Path("here"),
+                                                   m_tree.Path("a-file"), m_tree.Path("gone2"),
+                                                   m_tree.Path("gone3")};
     m_host.m_arrAnswers = c.m_arrAnswers;
 
     Search(arrLocations);
@@ -274,7 +276,8 @@ TEST_P(MissingLocations, AreNamedAfterTheWalkAndKeptInTheList) {
         EXPECT_EQ(arrPrompts[i].m_strText, " \"" + m_tree.Path(NAMES[i]) + "\" not found.");
         EXPECT_EQ(arrPrompts[i].m_strTitle, "Warning");
         EXPECT_EQ(arrPrompts[i].m_nIcon, IDI_BOX_EXCLAMATION);
-        EXPECT_EQ(arrPrompts[i].m_buttons.m_arrEnabled, (std::array<bool, 5>{false, false, true, true, true}));
+        EXPECT_EQ(arrPrompts[i].m_buttons.m_arrEnabled,
+                  (std::array<bool, 5>{false, false, true, true, true}));
         EXPECT_EQ(arrPrompts[i].m_buttons.m_arrLabels,
                   (std::array<std::string, 5>{"", "", "Cancel", "Skip", "Skip all"}));
     }

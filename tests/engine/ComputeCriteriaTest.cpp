@@ -9,8 +9,12 @@ namespace {
 constexpr std::int32_t DATE_IS = 1, DATE_BETWEEN = 4;
 constexpr std::int32_t SIZE_BETWEEN = 3;
 
-LocalDateTime Day(int nYear, int nMonth, int nDay) { return {nYear, nMonth, nDay, 9, 30, 0}; }
-LocalDateTime Time(int nHour, int nMinute, int nSecond) { return {1899, 12, 30, nHour, nMinute, nSecond}; }
+LocalDateTime Day(int nYear, int nMonth, int nDay) {
+    return {nYear, nMonth, nDay, 9, 30, 0};
+}
+LocalDateTime Time(int nHour, int nMinute, int nSecond) {
+    return {1899, 12, 30, nHour, nMinute, nSecond};
+}
 
 SearchFormValues SpecifyType(const std::string& strPattern) {
     SearchFormValues form;
@@ -38,20 +42,19 @@ TEST_P(ComputeCriteriaType, TakesTheExtensionAfterStarDotOrRefuses) {
     EXPECT_EQ(criteria.m_strTypeExt, c.m_strTypeExt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComputeCriteriaType,
-    testing::Values(TypeCase{false, "nonsense", CriteriaVerdict::Accepted, ""},
-                    TypeCase{true, "*.doc", CriteriaVerdict::Accepted, "doc"},
-                    TypeCase{true, "*.DOC", CriteriaVerdict::Accepted, "DOC"},
-                    TypeCase{true, "*.*", CriteriaVerdict::Accepted, "*"},
-                    TypeCase{true, "*.", CriteriaVerdict::Accepted, ""},
-                    TypeCase{true, "*.tar.gz", CriteriaVerdict::Accepted, "tar.gz"},
-                    TypeCase{true, "*.doc ", CriteriaVerdict::Accepted, "doc "},
-                    TypeCase{true, "doc", CriteriaVerdict::BadTypeText, "unchanged"},
-                    TypeCase{true, "", CriteriaVerdict::BadTypeText, "unchanged"},
-                    TypeCase{true, "*", CriteriaVerdict::BadTypeText, "unchanged"},
-                    TypeCase{true, " *.doc", CriteriaVerdict::BadTypeText, "unchanged"},
-                    TypeCase{true, ".doc", CriteriaVerdict::BadTypeText, "unchanged"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ComputeCriteriaType,
+                         testing::Values(TypeCase{false, "nonsense", CriteriaVerdict::Accepted, ""},
+                                         TypeCase{true, "*.doc", CriteriaVerdict::Accepted, "doc"},
+                                         TypeCase{true, "*.DOC", CriteriaVerdict::Accepted, "DOC"},
+                                         TypeCase{true, "*.*", CriteriaVerdict::Accepted, "*"},
+                                         TypeCase{true, "*.", CriteriaVerdict::Accepted, ""},
+                                         TypeCase{true, "*.tar.gz", CriteriaVerdict::Accepted, "tar.gz"},
+                                         TypeCase{true, "*.doc ", CriteriaVerdict::Accepted, "doc "},
+                                         TypeCase{true, "doc", CriteriaVerdict::BadTypeText, "unchanged"},
+                                         TypeCase{true, "", CriteriaVerdict::BadTypeText, "unchanged"},
+                                         TypeCase{true, "*", CriteriaVerdict::BadTypeText, "unchanged"},
+                                         TypeCase{true, " *.doc", CriteriaVerdict::BadTypeText, "unchanged"},
+                                         TypeCase{true, ".doc", CriteriaVerdict::BadTypeText, "unchanged"}));
 
 TEST(ComputeCriteria, RefusalsComeInTheOrderTypeDateSize) {
     SearchFormValues form = SpecifyType("doc");

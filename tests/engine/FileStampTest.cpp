@@ -17,9 +17,9 @@ TEST(FileStampSeconds, GivesTheTrueInstantOnBothSidesOfADaylightSavingChange) {
 
 TEST(FileStampSeconds, IsZeroForALocalYearBefore1900) {
     TimeZoneScope zone("UTC");
-    EXPECT_EQ(FileStampSeconds(FileTimeFromUnix(-2208988801, 0)), 0);  // 1899-12-31 23:59:59
+    EXPECT_EQ(FileStampSeconds(FileTimeFromUnix(-2208988801, 0)), 0); // 1899-12-31 23:59:59
     EXPECT_EQ(FileStampSeconds(FileTimeFromUnix(-2208988800, 0)), -2208988800);
-    EXPECT_EQ(FileStampSeconds(0), 0);  // 1601
+    EXPECT_EQ(FileStampSeconds(0), 0); // 1601
 }
 
 TEST(FileStampSeconds, TheYearTestUsesLocalTime) {

@@ -1,7 +1,7 @@
-#include "engine/ComputeCriteria.h"
 #include "engine/MatchFile.h"
 
 #include "TimeZoneScope.h"
+#include "engine/ComputeCriteria.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +37,14 @@ TEST_P(MatchFileType, ComparesTheLowerCasedTextAfterTheLastDot) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatchFileType,
     testing::Values(TypeCase{"DOC", "report.doc", true, "doc"}, TypeCase{"DOC", "REPORT.Doc", true, "doc"},
-                    TypeCase{"doc", "report.docx", false, "docx"}, TypeCase{"docx", "report.doc", false, "doc"},
-                    TypeCase{"*", "README", true, ""}, TypeCase{"", "README", true, ""},
-                    TypeCase{"*", "archive.tar.gz", true, "gz"}, TypeCase{"tar.gz", "archive.tar.gz", false, "gz"},
-                    TypeCase{"gz", "archive.tar.gz", true, "gz"}, TypeCase{"profile", ".profile", true, "profile"},
-                    TypeCase{"", "trailing.", true, ""}, TypeCase{"doc", "trailing.", false, ""},
-                    TypeCase{"doc", "README", false, ""}, TypeCase{"ÄRZ", "brief.ärz", true, "ärz"},
-                    TypeCase{"txt", "bad\xff.TXT", true, "txt"},
+                    TypeCase{"doc", "report.docx", false, "docx"},
+                    TypeCase{"docx", "report.doc", false, "doc"}, TypeCase{"*", "README", true, ""},
+                    TypeCase{"", "README", true, ""}, TypeCase{"*", "archive.tar.gz", true, "gz"},
+                    TypeCase{"tar.gz", "archive.tar.gz", false, "gz"},
+                    TypeCase{"gz", "archive.tar.gz", true, "gz"},
+                    TypeCase{"profile", ".profile", true, "profile"}, TypeCase{"", "trailing.", true, ""},
+                    TypeCase{"doc", "trailing.", false, ""}, TypeCase{"doc", "README", false, ""},
+                    TypeCase{"ÄRZ", "brief.ärz", true, "ärz"}, TypeCase{"txt", "bad\xff.TXT", true, "txt"},
                     TypeCase{"\xff", "odd.\xff", true, "\xff"}));
 
 struct BoundCase {
@@ -73,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoundCase{0, 5, 1, 999, true}, BoundCase{1, 10240, 0, 10240, true},
                     BoundCase{1, 10240, 0, 10239, false}, BoundCase{2, 10240, 0, 10240, true},
                     BoundCase{2, 10240, 0, 10241, false}, BoundCase{3, 1048576, 1048576, 1048576, true},
-                    BoundCase{3, 1048576, 1048576, 1048575, false}, BoundCase{3, 1048576, 1048576, 1048577, false},
-                    BoundCase{1, 5 * GB, 0, 6 * GB, true}, BoundCase{2, 5 * GB, 0, 4 * GB, true},
-                    BoundCase{1, 5 * GB, 0, 4 * GB, false}, BoundCase{2, 5 * GB, 0, 6 * GB, false},
-                    BoundCase{4, 0, 0, 0, false}, BoundCase{-1, 0, 0, 0, false}));
+                    BoundCase{3, 1048576, 1048576, 1048575, false},
+                    BoundCase{3, 1048576, 1048576, 1048577, false}, BoundCase{1, 5 * GB, 0, 6 * GB, true},
+                    BoundCase{2, 5 * GB, 0, 4 * GB, true}, BoundCase{1, 5 * GB, 0, 4 * GB, false},
+                    BoundCase{2, 5 * GB, 0, 6 * GB, false}, BoundCase{4, 0, 0, 0, false},
+                    BoundCase{-1, 0, 0, 0, false}));
 
 struct DateCase {
     std::int32_t m_nMode;
@@ -102,13 +104,15 @@ TEST_P(MatchFileDate, IncludesEveryBound) {
 INSTANTIATE_TEST_SUITE_P(Cases, MatchFileDate,
                          testing::Values(DateCase{0, 5, true}, DateCase{1, FROM, true}, DateCase{1, TO, true},
                                          DateCase{1, FROM - 1, false}, DateCase{1, TO + 1, false},
-                                         DateCase{4, FROM, true}, DateCase{4, TO, true}, DateCase{4, TO + 1, false},
-                                         DateCase{2, FROM, true}, DateCase{2, FROM + 1, false},
-                                         DateCase{3, FROM, true}, DateCase{3, FROM - 1, false},
-                                         DateCase{5, FROM, false}, DateCase{-1, FROM, false}));
+                                         DateCase{4, FROM, true}, DateCase{4, TO, true},
+                                         DateCase{4, TO + 1, false}, DateCase{2, FROM, true},
+                                         DateCase{2, FROM + 1, false}, DateCase{3, FROM, true},
+                                         DateCase{3, FROM - 1, false}, DateCase{5, FROM, false},
+                                         DateCase{-1, FROM, false}));
 
 TEST(MatchFile, TestsTheStampThatTheCriteriaName) {
-    const FileFacts file{"f.txt", 0, FileTimeFromUnix(100, 0), FileTimeFromUnix(200, 0), FileTimeFromUnix(300, 0)};
+    const FileFacts file{"f.txt", 0, FileTimeFromUnix(100, 0), FileTimeFromUnix(200, 0),
+                         FileTimeFromUnix(300, 0)};
     SearchCriteria criteria;
     criteria.m_nDateMode = 3;
     criteria.m_tDateFrom = 200;

@@ -50,7 +50,8 @@ TEST(ParallelStatusReader, ReadsEveryFileOfManyBatchesExactlyAsTheFileSystemSays
         const auto sizes = ReadSizes(tree.Path("many"), reader);
         ASSERT_EQ(sizes.size(), static_cast<std::size_t>(FILE_COUNT));
         for (int i = 0; i < FILE_COUNT; ++i) {
-            EXPECT_EQ(sizes.at("file-with-a-longish-name-" + std::to_string(i)), static_cast<std::uint64_t>(i));
+            EXPECT_EQ(sizes.at("file-with-a-longish-name-" + std::to_string(i)),
+                      static_cast<std::uint64_t>(i));
         }
     }
 }

@@ -21,15 +21,15 @@ void RecordingWorkerHost::PostWorkerMessage(int nMessage) {
     }
 }
 
-int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&, const std::string& strText,
-                                   int nIcon, const ChoiceButtons& buttons) {
+int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
+                                   const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
     Record({"choice", 0, strTitle, strText, nIcon, buttons});
     std::lock_guard lock(m_mutex);
     return m_nAnswersGiven < m_arrAnswers.size() ? m_arrAnswers[m_nAnswersGiven++] : ANSWER_CANCEL;
 }
 
-void RecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&, const std::string& strText,
-                                         int nIcon) {
+void RecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
+                                         const std::string& strText, int nIcon) {
     Record({"notice", 0, strTitle, strText, nIcon, {}});
 }
 

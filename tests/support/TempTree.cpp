@@ -22,9 +22,13 @@ TempTree::~TempTree() {
     fs::remove_all(m_strRoot, error);
 }
 
-std::string TempTree::Path(const std::string& strRelative) const { return m_strRoot + "/" + strRelative; }
+std::string TempTree::Path(const std::string& strRelative) const {
+    return m_strRoot + "/" + strRelative;
+}
 
-void TempTree::AddFolder(const std::string& strRelative) const { fs::create_directories(Path(strRelative)); }
+void TempTree::AddFolder(const std::string& strRelative) const {
+    fs::create_directories(Path(strRelative));
+}
 
 std::string TempTree::AddFile(const std::string& strRelative, std::uint64_t nSize) const {
     const std::string strPath = Path(strRelative);
@@ -38,7 +42,8 @@ std::string TempTree::AddFile(const std::string& strRelative, std::uint64_t nSiz
 }
 
 void TempTree::SetTimes(const std::string& strRelative, std::int64_t tWritten, std::int64_t tAccessed) const {
-    const struct timespec times[2] = {{static_cast<time_t>(tAccessed), 0}, {static_cast<time_t>(tWritten), 0}};
+    const struct timespec times[2] = {{static_cast<time_t>(tAccessed), 0},
+                                      {static_cast<time_t>(tWritten), 0}};
     if (utimensat(AT_FDCWD, Path(strRelative).c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
         throw std::runtime_error("cannot set times of " + strRelative);
     }

@@ -18,7 +18,9 @@ struct ParseState {
 
 using Handler = std::string (*)(ParseState&, std::string_view, const std::string&);
 
-std::string Quoted(const std::string& strValue) { return "'" + strValue + "'"; }
+std::string Quoted(const std::string& strValue) {
+    return "'" + strValue + "'";
+}
 
 template <std::size_t N>
 std::string PickChoice(std::string_view option, const std::string& strValue,
@@ -44,7 +46,9 @@ bool ReadDigits(std::string_view text, std::size_t nAt, std::size_t nDigits, int
     return result.ec == std::errc() && result.ptr == pBegin + nDigits && nValue >= 0;
 }
 
-bool IsLeapYear(int nYear) { return (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0; }
+bool IsLeapYear(int nYear) {
+    return (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
+}
 
 int DaysInMonth(int nYear, int nMonth) {
     static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -94,7 +98,8 @@ std::string ReadDateOption(ParseState& state, std::string_view option, const std
 std::string ReadCount(std::string_view option, const std::string& strValue, std::int32_t& nValue) {
     const char* pEnd = strValue.data() + strValue.size();
     const auto result = std::from_chars(strValue.data(), pEnd, nValue);
-    if (strValue.empty() || result.ec != std::errc() || result.ptr != pEnd || nValue < 0 || strValue[0] == '-') {
+    if (strValue.empty() || result.ec != std::errc() || result.ptr != pEnd || nValue < 0 ||
+        strValue[0] == '-') {
         return std::string(option) + ": " + Quoted(strValue) + " is not a whole number from 0 to " +
                std::to_string(std::numeric_limits<std::int32_t>::max());
     }

@@ -19,7 +19,9 @@ void ConsoleWorkerHost::SetProgressText(std::function<std::string()> progressTex
     m_progressText = std::move(progressText);
 }
 
-void ConsoleWorkerHost::SendWorkerMessage(int nMessage) { PostWorkerMessage(nMessage); }
+void ConsoleWorkerHost::SendWorkerMessage(int nMessage) {
+    PostWorkerMessage(nMessage);
+}
 
 void ConsoleWorkerHost::PostWorkerMessage(int nMessage) {
     if (!m_streams.m_bShowProgress || !m_progressText) {
@@ -57,16 +59,16 @@ void ConsoleWorkerHost::ClearProgress() {
     m_nProgressWidth = 0;
 }
 
-void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&, const std::string& strText,
-                                       int) {
+void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
+                                       const std::string& strText, int) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     std::fprintf(m_streams.m_pOutput, "%s: %s\n", strTitle.c_str(), strText.c_str());
     std::fflush(m_streams.m_pOutput);
 }
 
-int ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&, const std::string& strText, int,
-                                 const ChoiceButtons& buttons) {
+int ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&, const std::string& strText,
+                                 int, const ChoiceButtons& buttons) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     std::fprintf(m_streams.m_pOutput, "%s: %s\n", strTitle.c_str(), strText.c_str());
@@ -87,7 +89,8 @@ int ConsoleWorkerHost::ReadChoice(const ChoiceButtons& buttons) {
     for (std::size_t i = 0; i < buttons.m_arrEnabled.size(); ++i) {
         if (buttons.m_arrEnabled[i]) {
             arrPositions.push_back(i);
-            std::fprintf(m_streams.m_pOutput, "  %zu) %s", arrPositions.size(), buttons.m_arrLabels[i].c_str());
+            std::fprintf(m_streams.m_pOutput, "  %zu) %s", arrPositions.size(),
+                         buttons.m_arrLabels[i].c_str());
         }
     }
     for (;;) {

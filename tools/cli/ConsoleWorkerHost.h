@@ -31,8 +31,8 @@ public:
     void PostWorkerMessage(int nMessage) override;
     int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
                   int nIcon, const ChoiceButtons& buttons) override;
-    void ShowMessageBox(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
-                        int nIcon) override;
+    void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
+                        const std::string& strText, int nIcon) override;
     void RefreshResults() override {}
 
 private:

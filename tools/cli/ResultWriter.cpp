@@ -16,8 +16,8 @@ using AppendField = void (*)(std::string&, std::string_view);
 const Row HEADINGS = {"N", "Name", "Type", "Location", "Size", "Date"};
 
 // The six fields of result row i; numbers are written into the caller's buffers.
-std::array<std::string_view, COLUMN_COUNT> RowFields(const CAppData& appData, std::size_t i,
-                                                     std::array<char, 24>& number, std::array<char, 24>& size) {
+std::array<std::string_view, COLUMN_COUNT>
+RowFields(const CAppData& appData, std::size_t i, std::array<char, 24>& number, std::array<char, 24>& size) {
     const auto numberEnd = std::to_chars(number.data(), number.data() + number.size(), i + 1).ptr;
     const auto sizeEnd = std::to_chars(size.data(), size.data() + size.size(), appData.m_arrSizes[i]).ptr;
     return {std::string_view(number.data(), static_cast<std::size_t>(numberEnd - number.data())),

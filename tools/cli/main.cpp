@@ -1,8 +1,8 @@
 #include "CliArguments.h"
 #include "ConsoleWorkerHost.h"
 #include "ResultWriter.h"
-#include "engine/ComputeCriteria.h"
 #include "engine/CScanEntriesThread.h"
+#include "engine/ComputeCriteria.h"
 #include "engine/PromptCodes.h"
 
 #include <cstdio>
@@ -40,7 +40,8 @@ int RunFind(const FindRequest& request) {
     appData.m_nActivity = CAppData::JOB_SEARCH;
 
     CScanEntriesThread worker(&appData, criteria);
-    ConsoleWorkerHost host({stdin, stderr, isatty(STDERR_FILENO) == 1, isatty(STDIN_FILENO) == 1, ANSWER_NO_ALL});
+    ConsoleWorkerHost host(
+        {stdin, stderr, isatty(STDERR_FILENO) == 1, isatty(STDIN_FILENO) == 1, ANSWER_NO_ALL});
     host.SetProgressText([&worker] { return ScanProgressText(worker); });
     worker.Start(&host);
     worker.Join();
