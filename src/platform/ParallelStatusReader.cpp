@@ -1,10 +1,37 @@
 #include "platform/ParallelStatusReader.h"
 
+#include <chrono>
+
 namespace {
 
 // How long the helper looks for the next batch before it sleeps: during a walk batches follow each
 // other within microseconds, and waking a sleeping thread for each would cost more than it saves.
-constexpr int HELPER_SPIN_ROUNDS = 1000000;
+constexpr std::chrono::microseconds HELPER_SPIN_TIME{300};
+// How long the caller waits for a status the helper is reading before it gives up its time slice.
+constexpr std::chrono::microseconds AWAIT_SPIN_TIME{50};
+
+// Tells the processor that this is a wait loop, so that it spends less on it.
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Spins until ready() holds or the time is up; true when it holds.
+template <typename Ready> bool SpinUntil(Ready ready, std::chrono::microseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        for (int nRound = 0; nRound < 64; ++nRound) {
+            if (ready()) {
+                return true;
+            }
+            CpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+    }
+}
 
 } // namespace
 
@@ -41,8 +68,8 @@ void ParallelStatusReader::Await(Request& request) {
         std::uint32_t nClaimed = 0;
         if (ClaimNext(nBatch, nClaimed)) {
             ReadClaimed(nClaimed);
-        } else {
-            // The helper is reading it.
+        } else if (!SpinUntil([&request] { return IsDone(request); }, AWAIT_SPIN_TIME)) {
+            // The helper is reading it and has lost the processor.
             std::this_thread::yield();
         }
     }
@@ -81,12 +108,10 @@ bool ParallelStatusReader::IsDone(Request& request) {
 }
 
 void ParallelStatusReader::WaitForBatch(std::uint32_t nSeen) const {
-    for (int nRound = 0; nRound < HELPER_SPIN_ROUNDS; ++nRound) {
-        if (m_nBatch.load(std::memory_order_acquire) != nSeen) {
-            return;
-        }
+    const auto batchChanged = [this, nSeen] { return m_nBatch.load(std::memory_order_acquire) != nSeen; };
+    if (!SpinUntil(batchChanged, HELPER_SPIN_TIME)) {
+        m_nBatch.wait(nSeen, std::memory_order_acquire);
     }
-    m_nBatch.wait(nSeen, std::memory_order_acquire);
 }
 
 void ParallelStatusReader::HelperLoop() {

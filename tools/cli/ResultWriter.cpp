@@ -63,6 +63,22 @@ void WriteDelimited(std::FILE* pOut, const CAppData& appData, bool bCsv) {
     WriteLine(pOut, TotalLine(appData), pszLineEnd);
 }
 
+// What tsv writes for a byte that would break its rows; null for any other byte.
+const char* TsvEscape(char c) {
+    switch (c) {
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\\':
+        return "\\\\";
+    default:
+        return nullptr;
+    }
+}
+
 std::string HexEscape(unsigned char c) {
     static constexpr char DIGITS[] = "0123456789abcdef";
     return {'\\', 'x', DIGITS[c >> 4], DIGITS[c & 0xF]};
@@ -111,24 +127,15 @@ void WriteTable(std::FILE* pOut, const CAppData& appData) {
 } // namespace
 
 void AppendTsvField(std::string& strOut, std::string_view field) {
-    for (const char c : field) {
-        switch (c) {
-        case '\t':
-            strOut += "\\t";
-            break;
-        case '\n':
-            strOut += "\\n";
-            break;
-        case '\r':
-            strOut += "\\r";
-            break;
-        case '\\':
-            strOut += "\\\\";
-            break;
-        default:
-            strOut += c;
+    std::size_t nPlain = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char* pszEscape = TsvEscape(field[i]);
+        if (pszEscape != nullptr) {
+            strOut.append(field.substr(nPlain, i - nPlain)).append(pszEscape);
+            nPlain = i + 1;
         }
     }
+    strOut.append(field.substr(nPlain));
 }
 
 void AppendCsvField(std::string& strOut, std::string_view field) {
