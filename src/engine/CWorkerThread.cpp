@@ -11,11 +11,6 @@ void CWorkerThread::Start(IWorkerHost* pHost) {
     m_thread = std::thread([this] { Run(); });
 }
 
-void CWorkerThread::RunHere(IWorkerHost* pHost) {
-    m_pHost = pHost;
-    Run();
-}
-
 void CWorkerThread::Join() {
     if (m_thread.joinable()) {
         m_thread.join();

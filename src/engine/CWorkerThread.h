@@ -21,8 +21,6 @@ public:
 
     // Runs the job on a new thread; pHost must outlive it.
     void Start(IWorkerHost* pHost);
-    // Runs the job on the calling thread.
-    void RunHere(IWorkerHost* pHost);
     // Waits until the thread has ended; returns at once when none runs.
     void Join();
 

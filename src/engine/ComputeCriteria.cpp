@@ -37,8 +37,7 @@ void ComputeDates(const SearchFormValues& form, SearchCriteria& criteria) {
     }
 }
 
-} // namespace
-
+// Bytes in one size unit of the form (powers of 1024); 1 for any other text.
 std::uint64_t SizeUnitFactor(const std::string& strUnitText) {
     if (strUnitText == "KB") {
         return std::uint64_t{1} << 10;
@@ -51,6 +50,8 @@ std::uint64_t SizeUnitFactor(const std::string& strUnitText) {
     }
     return 1;
 }
+
+} // namespace
 
 CriteriaVerdict ComputeCriteria(const SearchFormValues& form, SearchCriteria& criteria) {
     if (!ComputeType(form, criteria)) {

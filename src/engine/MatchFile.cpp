@@ -57,11 +57,12 @@ FileTime ChosenStamp(const SearchCriteria& criteria, const FileFacts& file) {
     }
 }
 
-} // namespace
-
+// The part of name after its last dot, lower case; empty when there is no dot or nothing after it.
 std::string FileTypeText(std::string_view name) {
     return LowerCaseText(ExtensionOf(name));
 }
+
+} // namespace
 
 bool MatchFileType(const SearchCriteria& criteria, std::string_view name) {
     return TypeHolds(criteria, ExtensionOf(name));

@@ -21,6 +21,3 @@ bool MatchFile(const SearchCriteria& criteria, const FileFacts& file, MatchDetai
 // The type test alone: a name that fails it fails MatchFile whatever the file's other facts, so the walk
 // can pass over such a file without reading its status.
 bool MatchFileType(const SearchCriteria& criteria, std::string_view name);
-
-// The part of name after its last dot, lower case; empty when there is no dot or nothing after it.
-std::string FileTypeText(std::string_view name);

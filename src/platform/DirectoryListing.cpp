@@ -47,15 +47,6 @@ DirectoryListing::DirectoryListing(int fd) : m_fd(fd) {}
 DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_pBuffer(std::move(other.m_pBuffer)) {}
 
-DirectoryListing& DirectoryListing::operator=(DirectoryListing&& other) noexcept {
-    if (this != &other) {
-        DirectoryListing closing(std::move(*this));
-        m_fd = std::exchange(other.m_fd, -1);
-        m_pBuffer = std::move(other.m_pBuffer);
-    }
-    return *this;
-}
-
 DirectoryListing::~DirectoryListing() {
     if (m_fd >= 0) {
         close(m_fd);

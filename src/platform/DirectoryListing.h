@@ -27,9 +27,9 @@ public:
 
     DirectoryListing() = default;
     DirectoryListing(DirectoryListing&& other) noexcept;
-    DirectoryListing& operator=(DirectoryListing&& other) noexcept;
     DirectoryListing(const DirectoryListing&) = delete;
     DirectoryListing& operator=(const DirectoryListing&) = delete;
+    DirectoryListing& operator=(DirectoryListing&&) = delete;
     ~DirectoryListing();
 
     // Opens the folder at path (links followed); IsOpen tells whether that worked.
