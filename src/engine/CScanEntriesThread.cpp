@@ -47,7 +47,7 @@ CScanEntriesThread::~CScanEntriesThread() {
 
 void CScanEntriesThread::Run() {
     m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
-    m_tNextProgress = std::chrono::steady_clock::now() + m_progressInterval;
+    StartProgressClock();
     m_statusReader.emplace();
     for (const std::string& strLocation : m_arrLocations) {
         if (WalkIsOver()) {
@@ -232,13 +232,5 @@ void CScanEntriesThread::AskAboutMissingLocations() {
             Stop();
             return;
         }
-    }
-}
-
-void CScanEntriesThread::PostProgressWhenDue() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= m_tNextProgress) {
-        m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
-        m_tNextProgress = now + m_progressInterval;
     }
 }

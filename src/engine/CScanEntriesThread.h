@@ -25,9 +25,6 @@ public:
     CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria);
     ~CScanEntriesThread() override;
 
-    // Least time between two progress notices during the walk (50 ms unless set before Start).
-    void SetProgressInterval(std::chrono::milliseconds interval) { m_progressInterval = interval; }
-
     // Files examined and matching files met so far; read by the progress window while the walk runs.
     std::int32_t ProcessedCount() const { return m_nProcessed.load(std::memory_order_relaxed); }
     std::int32_t FoundCount() const { return m_nFound.load(std::memory_order_relaxed); }
@@ -64,7 +61,6 @@ private:
     void AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
                     CResultPathIndex::PathHash hash, MatchDetails& details);
     void AskAboutMissingLocations();
-    void PostProgressWhenDue();
     bool WalkIsOver() { return m_bLimitReached || ShouldStop(); }
 
     SearchCriteria m_criteria;
@@ -79,7 +75,4 @@ private:
     bool m_bLimitReached = false;
     // Folders on the path from the location down to the one being walked, to refuse a link loop.
     std::vector<FileIdentity> m_arrOpenFolders;
-    // The progress window shows counts at most this old; a notice per file would cost more than the walk.
-    std::chrono::milliseconds m_progressInterval{50};
-    std::chrono::steady_clock::time_point m_tNextProgress;
 };

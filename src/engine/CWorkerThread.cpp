@@ -1,5 +1,7 @@
 #include "engine/CWorkerThread.h"
 
+#include "engine/WorkerMessages.h"
+
 CWorkerThread::CWorkerThread(CAppData* pAppData) : m_pAppData(pAppData) {}
 
 CWorkerThread::~CWorkerThread() {
@@ -50,4 +52,16 @@ void CWorkerThread::ReturnToIdle() {
     m_pAppData->m_nActivity = CAppData::JOB_NONE;
     m_pAppData->m_nRequestedJob = CAppData::JOB_NONE;
     m_bStop = 1;
+}
+
+void CWorkerThread::StartProgressClock() {
+    m_tNextProgress = std::chrono::steady_clock::now() + m_progressInterval;
+}
+
+void CWorkerThread::PostProgressWhenDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= m_tNextProgress) {
+        m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
+        m_tNextProgress = now + m_progressInterval;
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/IWorkerHost.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -34,6 +35,9 @@ public:
     // The status line the progress window shows when the worker starts.
     const std::string& Status() const { return m_strStatus; }
 
+    // Least time between two progress notices while the work runs (50 ms unless set before Start).
+    void SetProgressInterval(std::chrono::milliseconds interval) { m_progressInterval = interval; }
+
 protected:
     explicit CWorkerThread(CAppData* pAppData);
 
@@ -43,6 +47,10 @@ protected:
     bool ShouldStop();
     // The last changes of every job: the protocol back to idle, then the stop flag set.
     void ReturnToIdle();
+    // Starts the progress clock: the first notice is due one interval from now.
+    void StartProgressClock();
+    // Posts WM_WORKER_PROGRESS when the last one is at least one interval old.
+    void PostProgressWhenDue();
 
     IWorkerHost* m_pHost = nullptr;
     CAppData* m_pAppData = nullptr;
@@ -50,6 +58,9 @@ protected:
     std::string m_strStatus;
 
 private:
+    // The progress window shows counts at most this old; a notice per item would cost more than the work.
+    std::chrono::milliseconds m_progressInterval{50};
+    std::chrono::steady_clock::time_point m_tNextProgress;
     std::atomic<bool> m_bPaused = false;
     std::mutex m_pauseMutex;
     std::condition_variable m_pauseChanged;

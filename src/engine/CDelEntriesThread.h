@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/CWorkerThread.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// The deletion: deletes the file of every marked row of the result table, provided the row's folder and
+// name still name the very file the search recorded, and removes the deleted rows; asks what to do when
+// a file cannot be deleted.
+class CDelEntriesThread final : public CWorkerThread {
+public:
+    // nTotal is the number of rows the Delete command chose.
+    CDelEntriesThread(CAppData* pAppData, std::int32_t nTotal);
+    ~CDelEntriesThread() override;
+
+    // The rows chosen and the files deleted so far; read by the progress window while the work runs.
+    std::int32_t TotalCount() const { return m_nTotal; }
+    std::int32_t DeletedCount() const { return m_nDeleted.load(std::memory_order_relaxed); }
+
+    // The remembered answer of the failure prompt; -1 while nobody has been asked.
+    std::int32_t m_nLastAnswer = -1;
+
+private:
+    void Run() override;
+    // Deletes the marked rows' files in table order; false when the user cancelled.
+    bool DeleteMarkedRows(std::vector<bool>& arrDeleted);
+    // Asks about a file that could not be deleted, unless "Skip all" was answered; false on Cancel.
+    bool SkipFailure(std::int32_t nRow);
+
+    const std::int32_t m_nTotal;
+    std::atomic<std::int32_t> m_nDeleted = 0;
+};

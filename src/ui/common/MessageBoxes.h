@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ChoiceButtons.h"
+
+#include <QString>
+
+class QWidget;
+
+// The program's notice and question boxes. Each runs modally and returns when it closes; any thread may
+// call them: off the user-interface thread the box runs there and the caller waits for the answer. A box
+// without a parent blocks no other window. nIcon is IDI_BOX_EXCLAMATION or IDI_BOX_QUESTION.
+
+// A notice with "Ok".
+void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
+                    int nIcon);
+// A question with "Yes" and "No"; true only for "Yes".
+bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
+              int nIcon);
+// Five buttons labelled and enabled as given; the ANSWER_* code of the button pressed, ANSWER_CANCEL (0)
+// for Esc and the close box.
+int AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
+              int nIcon, const ChoiceButtons& buttons);
