@@ -6,11 +6,31 @@ template <typename T> void Release(std::vector<T>& arr) {
     std::vector<T>().swap(arr);
 }
 
-template <typename T> void EraseAt(std::vector<T>& arr, std::int32_t nRow) {
-    arr.erase(arr.begin() + nRow);
+template <typename T> void RemoveFlagged(std::vector<T>& arr, const std::vector<bool>& arrRemove) {
+    std::size_t nKept = 0;
+    for (std::size_t i = 0; i < arr.size(); ++i) {
+        if (arrRemove[i]) {
+            continue;
+        }
+        if (nKept != i) {
+            arr[nKept] = std::move(arr[i]);
+        }
+        ++nKept;
+    }
+    arr.resize(nKept);
 }
 
 } // namespace
+
+template <typename Visit> void CAppData::ForEachResultColumn(Visit visit) {
+    visit(m_arrNames);
+    visit(m_arrTypes);
+    visit(m_arrDates);
+    visit(m_arrFolders);
+    visit(m_arrMarks);
+    visit(m_arrSizes);
+    visit(m_arrIdentities);
+}
 
 void CAppData::SetDefaultSettings() {
     m_nWindowLeft = 20;
@@ -27,13 +47,7 @@ void CAppData::SetDefaultSettings() {
 }
 
 void CAppData::ClearResults() {
-    Release(m_arrNames);
-    Release(m_arrTypes);
-    Release(m_arrDates);
-    Release(m_arrFolders);
-    Release(m_arrMarks);
-    Release(m_arrSizes);
-    Release(m_arrIdentities);
+    ForEachResultColumn([](auto& arr) { Release(arr); });
 }
 
 void CAppData::AppendResult(std::string strName, std::string strType, std::string strDate,
@@ -48,16 +62,14 @@ void CAppData::AppendResult(std::string strName, std::string strType, std::strin
 }
 
 void CAppData::RemoveResult(std::int32_t nRow) {
-    EraseAt(m_arrNames, nRow);
-    EraseAt(m_arrTypes, nRow);
-    EraseAt(m_arrDates, nRow);
-    EraseAt(m_arrFolders, nRow);
-    EraseAt(m_arrMarks, nRow);
-    EraseAt(m_arrSizes, nRow);
-    EraseAt(m_arrIdentities, nRow);
+    ForEachResultColumn([nRow](auto& arr) { arr.erase(arr.begin() + nRow); });
 }
 
 CAppData& TheAppData() {
     static CAppData appData;
     return appData;
+}
+
+void CAppData::RemoveResults(const std::vector<bool>& arrRemove) {
+    ForEachResultColumn([&arrRemove](auto& arr) { RemoveFlagged(arr, arrRemove); });
 }

@@ -26,6 +26,8 @@ public:
                       std::uint64_t nSize, FileIdentity identity);
     // Removes row nRow from every array; the rows after it move up by one.
     void RemoveResult(std::int32_t nRow);
+    // Removes every row whose flag is set, in one pass; the others keep their order.
+    void RemoveResults(const std::vector<bool>& arrRemove);
     // Number of rows in the result table.
     std::int32_t ResultCount() const { return static_cast<std::int32_t>(m_arrNames.size()); }
 
@@ -52,6 +54,10 @@ public:
     std::vector<std::uint64_t> m_arrSizes;
     // Not shown: lets the delete worker refuse a file other than the one the search listed.
     std::vector<FileIdentity> m_arrIdentities;
+
+private:
+    // Applies visit to every column of the result table, so that no operation forgets one.
+    template <typename Visit> void ForEachResultColumn(Visit visit);
 };
 
 // The program's single instance.

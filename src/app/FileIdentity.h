@@ -2,11 +2,18 @@
 
 #include <cstdint>
 
-// Which file a directory entry named when it was examined: the device and inode pair stays the same
-// while the file exists, whatever its name, so a later operation can tell a replaced file apart.
+// Which file a directory entry named when it was examined. Device and inode alone can name a new file
+// once the old one is gone, since file systems hand freed inodes out again: the kind of entry and its
+// birth time tell such a successor apart.
 struct FileIdentity {
-    std::uint64_t m_nDevice = 0;
+    // The device's major number in the high 12 bits, its minor number in the low 20, as the kernel keeps
+    // them.
+    std::uint32_t m_nDevice = 0;
+    // The kind of entry (the file-type bits of its mode).
+    std::uint32_t m_nKind = 0;
     std::uint64_t m_nInode = 0;
+    // Birth time in 100-nanosecond units since 1601; 0 where the file system keeps none.
+    std::uint64_t m_nBirth = 0;
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };

@@ -24,8 +24,9 @@ public:
 
 private:
     void Run() override;
-    // Deletes the marked rows' files in table order; false when the user cancelled.
-    bool DeleteMarkedRows(std::vector<bool>& arrDeleted);
+    // Deletes the marked rows' files in table order, flagging the rows deleted, until the end, a stop
+    // request or a Cancel at a failure.
+    void DeleteMarkedRows(std::vector<bool>& arrDeleted);
     // Asks about a file that could not be deleted, unless "Skip all" was answered; false on Cancel.
     bool SkipFailure(std::int32_t nRow);
 

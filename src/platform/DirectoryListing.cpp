@@ -1,20 +1,20 @@
 #include "platform/DirectoryListing.h"
 
+#include "platform/StatxIdentity.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
 constexpr int OPEN_FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
-constexpr unsigned STATUS_MASK =
-    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME | STATX_INO;
+constexpr unsigned STATUS_MASK = STATX_IDENTITY_MASK | STATX_SIZE | STATX_MTIME | STATX_ATIME;
 
 DirectoryListing::Hint HintOf(unsigned char nType) {
     switch (nType) {
@@ -62,12 +62,11 @@ DirectoryListing DirectoryListing::OpenChild(const char* pszName) const {
 }
 
 bool DirectoryListing::ReadIdentity(FileIdentity& identity) const {
-    struct stat status {};
-    if (fstat(m_fd, &status) != 0) {
+    struct statx facts {};
+    if (statx(m_fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_IDENTITY_MASK, &facts) != 0) {
         return false;
     }
-    identity =
-        FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    identity = StatxIdentity(facts);
     return true;
 }
 
@@ -102,6 +101,6 @@ bool DirectoryListing::ReadStatus(const char* pszName, bool bFollowLink, EntrySt
     const bool bHasBirth =
         (facts.stx_mask & STATX_BTIME) != 0 && (facts.stx_btime.tv_sec != 0 || facts.stx_btime.tv_nsec != 0);
     status.m_ftCreated = bHasBirth ? StampOf(facts.stx_btime) : status.m_ftWritten;
-    status.m_identity = FileIdentity{makedev(facts.stx_dev_major, facts.stx_dev_minor), facts.stx_ino};
+    status.m_identity = StatxIdentity(facts);
     return true;
 }

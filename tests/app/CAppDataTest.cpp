@@ -8,7 +8,7 @@ void AppendNumbered(CAppData& appData, int nRow) {
     const std::string strNumber = std::to_string(nRow);
     appData.AppendResult("name" + strNumber, "t" + strNumber, "date" + strNumber, "/f" + strNumber + "/",
                          static_cast<std::uint64_t>(nRow * 100),
-                         FileIdentity{1, static_cast<std::uint64_t>(nRow)});
+                         FileIdentity{1, 0, static_cast<std::uint64_t>(nRow)});
 }
 
 TEST(CAppData, WindowValuesAreZeroBeforeAnyLoadAndDefaultsAfterSetDefaultSettings) {
@@ -46,7 +46,7 @@ TEST(CAppData, AppendedRowStartsUnmarked) {
     ASSERT_EQ(appData.ResultCount(), 1);
     EXPECT_EQ(appData.m_arrMarks[0], 0);
     EXPECT_EQ(appData.m_arrFolders[0] + appData.m_arrNames[0], "/f7/name7");
-    EXPECT_EQ(appData.m_arrIdentities[0], (FileIdentity{1, 7}));
+    EXPECT_EQ(appData.m_arrIdentities[0], (FileIdentity{1, 0, 7}));
 }
 
 TEST(CAppData, RemovingRowZeroMovesEveryColumnUpTogether) {
@@ -70,6 +70,25 @@ TEST(CAppData, RemovingRowZeroMovesEveryColumnUpTogether) {
     }
     EXPECT_EQ(appData.m_arrMarks[0], 0);
     EXPECT_EQ(appData.m_arrMarks[1], 1);
+}
+
+TEST(CAppData, RemovingFlaggedRowsKeepsTheOthersInOrderWithAllTheirColumns) {
+    CAppData appData;
+    for (int nRow = 0; nRow < 5; ++nRow) {
+        AppendNumbered(appData, nRow);
+    }
+    appData.m_arrMarks[3] = 1;
+
+    appData.RemoveResults({true, false, true, false, true});
+
+    ASSERT_EQ(appData.ResultCount(), 2);
+    EXPECT_EQ(appData.m_arrNames, (std::vector<std::string>{"name1", "name3"}));
+    EXPECT_EQ(appData.m_arrFolders, (std::vector<std::string>{"/f1/", "/f3/"}));
+    EXPECT_EQ(appData.m_arrSizes, (std::vector<std::uint64_t>{100, 300}));
+    EXPECT_EQ(appData.m_arrMarks, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(appData.m_arrIdentities[1].m_nInode, 3u);
+    EXPECT_EQ(appData.m_arrTypes.size(), 2u);
+    EXPECT_EQ(appData.m_arrDates.size(), 2u);
 }
 
 TEST(CAppData, ClearResultsEmptiesEveryColumnAndLeavesTheCountToTheCaller) {

@@ -5,8 +5,10 @@
 #include "engine/FileStamp.h"
 #include "engine/PromptCodes.h"
 #include "engine/WorkerMessages.h"
+#include "platform/StatxIdentity.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -134,9 +136,11 @@ TEST_F(ScanTest, RowsCarryTheFactsOfTheMatchingFilesOnly) {
     EXPECT_EQ(m_appData.m_arrSizes[0], 2048u);
     EXPECT_EQ(m_appData.m_arrDates[0], StampDateText(1600000000));
     EXPECT_EQ(m_appData.m_arrMarks[0], 0);
-    struct stat status {};
-    ASSERT_EQ(stat(m_tree.Path("keep/Report.TXT").c_str(), &status), 0);
-    EXPECT_EQ(m_appData.m_arrIdentities[0], (FileIdentity{status.st_dev, status.st_ino}));
+    struct statx facts {};
+    ASSERT_EQ(statx(AT_FDCWD, m_tree.Path("keep/Report.TXT").c_str(), 0, STATX_IDENTITY_MASK, &facts), 0);
+    EXPECT_EQ(m_appData.m_arrIdentities[0], StatxIdentity(facts));
+    EXPECT_EQ(m_appData.m_arrIdentities[0].m_nInode, facts.stx_ino);
+    EXPECT_EQ(m_appData.m_arrIdentities[0].m_nKind, static_cast<std::uint32_t>(S_IFREG));
     EXPECT_EQ(m_pWorker->ProcessedCount(), 4);
     EXPECT_EQ(m_pWorker->FoundCount(), 1);
     EXPECT_EQ(m_appData.m_nFoundCount, 1);

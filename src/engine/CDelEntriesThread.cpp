@@ -1,0 +1,57 @@
+#include "engine/CDelEntriesThread.h"
+
+#include "engine/PromptCodes.h"
+#include "engine/WorkerMessages.h"
+#include "engine/WorkerPrompts.h"
+#include "platform/RecordedFileRemover.h"
+
+CDelEntriesThread::CDelEntriesThread(CAppData* pAppData, std::int32_t nTotal)
+    : CWorkerThread(pAppData), m_nTotal(nTotal) {}
+
+CDelEntriesThread::~CDelEntriesThread() {
+    Join();
+}
+
+void CDelEntriesThread::Run() {
+    m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
+    m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
+    StartProgressClock();
+    // Rows are removed once at the end: nobody reads the table while the worker runs, and removing
+    // them one by one would cost the whole table per deleted file.
+    std::vector<bool> arrDeleted(static_cast<std::size_t>(m_pAppData->ResultCount()), false);
+    DeleteMarkedRows(arrDeleted);
+    m_pAppData->RemoveResults(arrDeleted);
+    m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
+    m_pHost->PostWorkerMessage(WM_WORKER_DONE);
+    ReturnToIdle();
+    m_pHost->RefreshResults();
+}
+
+void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
+    RecordedFileRemover remover;
+    for (std::size_t nRow = 0; nRow < arrDeleted.size(); ++nRow) {
+        if (ShouldStop()) {
+            return;
+        }
+        if (m_pAppData->m_arrMarks[nRow] == 0) {
+            continue;
+        }
+        if (remover.Remove(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrNames[nRow],
+                           m_pAppData->m_arrIdentities[nRow])) {
+            arrDeleted[nRow] = true;
+            m_nDeleted.store(m_nDeleted.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        } else if (!SkipFailure(static_cast<std::int32_t>(nRow))) {
+            Stop();
+            return;
+        }
+        PostProgressWhenDue();
+    }
+}
+
+bool CDelEntriesThread::SkipFailure(std::int32_t nRow) {
+    if (m_nLastAnswer != ANSWER_NO_ALL) {
+        const std::string strPath = m_pAppData->m_arrFolders[nRow] + m_pAppData->m_arrNames[nRow];
+        m_nLastAnswer = AskSkipOrCancel(*m_pHost, "File  \"" + strPath + "\" cannot be deleted.", " ");
+    }
+    return m_nLastAnswer != ANSWER_CANCEL;
+}

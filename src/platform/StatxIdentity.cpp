@@ -1,0 +1,10 @@
+#include "platform/StatxIdentity.h"
+
+#include "platform/FileTime.h"
+
+FileIdentity StatxIdentity(const struct statx& facts) {
+    const bool bHasBirth = (facts.stx_mask & STATX_BTIME) != 0;
+    return FileIdentity{(facts.stx_dev_major << 20) | facts.stx_dev_minor,
+                        static_cast<std::uint32_t>(facts.stx_mode & S_IFMT), facts.stx_ino,
+                        bHasBirth ? FileTimeFromUnix(facts.stx_btime.tv_sec, facts.stx_btime.tv_nsec) : 0};
+}
