@@ -175,12 +175,20 @@ std::string OnFormat(ParseState& state, std::string_view option, const std::stri
     return strError;
 }
 
+std::string OnOnError(ParseState& state, std::string_view option, const std::string& strValue) {
+    static constexpr std::array<std::string_view, 4> NAMES = {"ask", "skip", "skip-all", "cancel"};
+    std::int32_t nIndex = 0;
+    std::string strError = PickChoice(option, strValue, NAMES, nIndex);
+    state.m_request.m_nOnError = static_cast<FindRequest::OnError>(FindRequest::ON_ERROR_ASK + nIndex);
+    return strError;
+}
+
 struct OptionSpec {
     std::string_view m_name;
     Handler m_handler;
 };
 
-constexpr std::array<OptionSpec, 11> OPTIONS = {{
+constexpr std::array<OptionSpec, 12> OPTIONS = {{
     {"--type", OnType},
     {"--stamp", OnStamp},
     {"--date", OnDate},
@@ -192,7 +200,22 @@ constexpr std::array<OptionSpec, 11> OPTIONS = {{
     {"--size-to", OnSizeTo},
     {"--unit", OnUnit},
     {"--format", OnFormat},
+    {"--on-error", OnOnError},
 }};
+
+// Options that take no value.
+bool ReadFlag(const std::string& strArgument, FindRequest& request) {
+    if (strArgument == "--help" || strArgument == "-h") {
+        request.m_bHelp = true;
+    } else if (strArgument == "--delete") {
+        request.m_bDelete = true;
+    } else if (strArgument == "--yes") {
+        request.m_bYes = true;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 const OptionSpec* FindOption(std::string_view name) {
     for (const OptionSpec& option : OPTIONS) {
@@ -254,9 +277,11 @@ std::string ParseFindArguments(const std::vector<std::string>& arrArguments, Fin
             bOptionsOver = true;
             continue;
         }
-        if (strArgument == "--help" || strArgument == "-h") {
-            request.m_bHelp = true;
-            return {};
+        if (ReadFlag(strArgument, request)) {
+            if (request.m_bHelp) {
+                return {};
+            }
+            continue;
         }
         const std::size_t nEquals = strArgument.find('=');
         const std::string_view name = std::string_view(strArgument).substr(0, nEquals);
@@ -302,11 +327,21 @@ Options (defaults as the search page opens):
                            --size-to, it is --size-from + 10)
   --unit B|KB|MB|GB        size unit (default MB); KB = 1024 bytes, MB = 1024 KB, GB = 1024 MB
   --format table|tsv|csv   output: aligned table (default), tab-separated, or CSV (RFC 4180)
+  --delete                 after listing them, delete every file found (for good: no waste bin);
+                           asks "Do you really want to delete selected file(s)?" first
+  --yes                    delete without asking (needed when the input is not a terminal)
+  --on-error ask|skip|skip-all|cancel
+                           a file that cannot be deleted: ask (on a terminal, the default there),
+                           skip it, skip it and all later ones without asking (the default
+                           elsewhere), or stop deleting
   -h, --help               show this text
 
 A location that does not exist is reported after the search: on a terminal you are asked whether to
 skip it, skip all such locations or cancel; otherwise every one is skipped.
 In tsv, tab, line break, carriage return and backslash in a field are written \t, \n, \r and \\.
-Exit status: 0 searched, 1 the criteria or locations were refused, 2 a bad argument.
+A file is deleted only while its folder and name still name the file the search listed; one replaced
+since is left alone and reported.
+Exit status: 0 searched (and, with --delete, deleted every file), 1 the criteria or locations were
+refused or deleting was declined, 2 a bad argument, 3 some files could not be deleted.
 )";
 }

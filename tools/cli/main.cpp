@@ -1,55 +1,120 @@
 #include "CliArguments.h"
 #include "ConsoleWorkerHost.h"
 #include "ResultWriter.h"
+#include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
 #include "engine/ComputeCriteria.h"
 #include "engine/PromptCodes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
 constexpr int EXIT_REFUSED = 1;
 constexpr int EXIT_BAD_ARGUMENT = 2;
+constexpr int EXIT_NOT_ALL_DELETED = 3;
+
+const char* const DELETE_QUESTION = "Do you really want to delete selected file(s)?";
 
 int Refuse(const char* pszText) {
     std::fprintf(stderr, "%s\n", pszText);
     return EXIT_REFUSED;
 }
 
-std::string ScanProgressText(const CScanEntriesThread& worker) {
-    return "Number of processed files:" + std::to_string(worker.ProcessedCount()) + "  Found " +
-           std::to_string(worker.FoundCount()) + " files";
+bool IsTerminal(int fd) {
+    return isatty(fd) == 1;
 }
 
-int RunFind(const FindRequest& request) {
+// Runs the worker to its end with a console host that shows progressText.
+void RunWorker(CWorkerThread& worker, ConsoleWorkerHost::Streams streams,
+               std::function<std::string()> progressText) {
+    ConsoleWorkerHost host(streams);
+    host.SetProgressText(std::move(progressText));
+    worker.Start(&host);
+    worker.Join();
+}
+
+bool Search(const FindRequest& request, CAppData& appData, int& nExitCode) {
     SearchCriteria criteria;
     const CriteriaVerdict verdict = ComputeCriteria(request.m_form, criteria);
     if (verdict != CriteriaVerdict::Accepted) {
-        return Refuse(CriteriaVerdictText(verdict));
+        nExitCode = Refuse(CriteriaVerdictText(verdict));
+        return false;
     }
     if (request.m_arrLocations.empty()) {
-        return Refuse("Please select any folder.");
+        nExitCode = Refuse("Please select any folder.");
+        return false;
     }
-    CAppData& appData = TheAppData();
     appData.m_arrLocations = request.m_arrLocations;
     appData.m_nFoundCount = 0;
     appData.ClearResults();
     appData.m_nRequestedJob = CAppData::JOB_SEARCH;
     appData.m_nActivity = CAppData::JOB_SEARCH;
-
     CScanEntriesThread worker(&appData, criteria);
-    ConsoleWorkerHost host(
-        {stdin, stderr, isatty(STDERR_FILENO) == 1, isatty(STDIN_FILENO) == 1, ANSWER_NO_ALL});
-    host.SetProgressText([&worker] { return ScanProgressText(worker); });
-    worker.Start(&host);
-    worker.Join();
+    RunWorker(worker, {stdin, stderr, IsTerminal(STDERR_FILENO), IsTerminal(STDIN_FILENO), ANSWER_NO_ALL},
+              [&worker] {
+                  return "Number of processed files:" + std::to_string(worker.ProcessedCount()) + "  Found " +
+                         std::to_string(worker.FoundCount()) + " files";
+              });
+    return true;
+}
+
+void PrintResults(const FindRequest& request, const CAppData& appData) {
     // A hundred thousand rows: write them in large blocks.
     static char s_szOutputBuffer[1 << 16];
     std::setvbuf(stdout, s_szOutputBuffer, _IOFBF, sizeof s_szOutputBuffer);
     WriteResults(stdout, appData, request.m_nFormat);
-    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::fflush(stdout);
+}
+
+// The user's yes to deleting what was listed: --yes, or "y" typed on a terminal.
+bool ConfirmDelete(const FindRequest& request, int& nExitCode) {
+    if (request.m_bYes) {
+        return true;
+    }
+    if (!IsTerminal(STDIN_FILENO)) {
+        nExitCode = Refuse("Nothing deleted: without a terminal to ask on, --delete needs --yes.");
+        return false;
+    }
+    std::fprintf(stderr, "%s [y/N] ", DELETE_QUESTION);
+    char szLine[16] = "";
+    const bool bYes = std::fgets(szLine, sizeof szLine, stdin) != nullptr &&
+                      (std::strcmp(szLine, "y\n") == 0 || std::strcmp(szLine, "yes\n") == 0);
+    if (!bYes) {
+        nExitCode = Refuse("Nothing deleted.");
+    }
+    return bYes;
+}
+
+// How failures are answered: asked on a terminal, or with the answer --on-error names.
+ConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
+    const bool bAsk = (nOnError == FindRequest::ON_ERROR_DEFAULT || nOnError == FindRequest::ON_ERROR_ASK) &&
+                      IsTerminal(STDIN_FILENO);
+    const int nAnswer = nOnError == FindRequest::ON_ERROR_SKIP     ? ANSWER_NO
+                        : nOnError == FindRequest::ON_ERROR_CANCEL ? ANSWER_CANCEL
+                                                                   : ANSWER_NO_ALL;
+    return {stdin, stderr, IsTerminal(STDERR_FILENO), bAsk, nAnswer};
+}
+
+int DeleteFound(const FindRequest& request, CAppData& appData) {
+    int nExitCode = EXIT_SUCCESS;
+    if (appData.ResultCount() > 0 && !ConfirmDelete(request, nExitCode)) {
+        return nExitCode;
+    }
+    appData.m_arrMarks.assign(appData.m_arrMarks.size(), 1);
+    appData.m_nRequestedJob = CAppData::JOB_DELETE;
+    appData.m_nActivity = CAppData::JOB_DELETE;
+    CDelEntriesThread worker(&appData, appData.ResultCount());
+    const auto counts = [&worker] {
+        return "Total number of files:" + std::to_string(worker.TotalCount()) +
+               "  Number of deleted files: " + std::to_string(worker.DeletedCount());
+    };
+    RunWorker(worker, FailureStreams(request.m_nOnError), counts);
+    std::printf("Total number of files:%d\nNumber of deleted files: %d\n", worker.TotalCount(),
+                worker.DeletedCount());
+    return worker.DeletedCount() == worker.TotalCount() ? EXIT_SUCCESS : EXIT_NOT_ALL_DELETED;
 }
 
 } // namespace
@@ -65,5 +130,11 @@ int main(int argc, char** argv) {
         std::fputs(FindUsageText().c_str(), stdout);
         return EXIT_SUCCESS;
     }
-    return RunFind(request);
+    CAppData& appData = TheAppData();
+    int nExitCode = EXIT_SUCCESS;
+    if (!Search(request, appData, nExitCode)) {
+        return nExitCode;
+    }
+    PrintResults(request, appData);
+    return request.m_bDelete ? DeleteFound(request, appData) : EXIT_SUCCESS;
 }
