@@ -7,32 +7,16 @@
 set -euo pipefail
 shopt -s inherit_errexit
 
-REPO_DIR=$(cd "$(dirname "$0")/.." && pwd)
-readonly REPO_DIR
-readonly BUILD_DIR=$REPO_DIR/build/release
-readonly CLI=$BUILD_DIR/tools/cli/vetusweep-cli
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 readonly FILES=${BENCH_FILES:-300000}
 readonly FOLDERS=${BENCH_FOLDERS:-20000}
-readonly RUNS=${BENCH_RUNS:-5}
 readonly SEED=20240601
 # The CLI never lists more rows than this.
 readonly ROW_LIMIT=100000
 # Query B: one year inside the ten years the tree's mtimes cover.
 readonly FROM_DAY=2019-04-01
 readonly TO_DAY=2020-03-31
-
-log() { echo "$*" >&2; }
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-prepare_tools() {
-    "$REPO_DIR/scripts/install-deps.sh" time python3 >&2
-    cmake -S "$REPO_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=ERROR >&2
-    cmake --build "$BUILD_DIR" -j2 --target vetusweep-cli -- --quiet >&2
-}
 
 # Writes FILES files into FOLDERS folders under $1 (which must not exist).
 # Besides the random files it plants *.txt files on the edges of query B
@@ -149,21 +133,6 @@ expect_same() {
 
 # --- measuring ----------------------------------------------------------------------
 
-now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
-
-# Prints the wall time of one run of "$@" in microseconds (output dropped).
-run_us() {
-    local start
-    start=$(now_us)
-    "$@" >/dev/null 2>&1 || fail "$1 failed while being timed" >&2
-    echo $(($(now_us) - start))
-}
-
-# Prints the median, in seconds, of the microsecond figures on standard input.
-median_seconds() {
-    sort -n | awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.4f", m / 1e6 }'
-}
-
 # Prints the CLI's peak resident memory in KiB when searching $1.
 cli_peak_rss_kib() {
     /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1
@@ -183,7 +152,7 @@ compare_speed() {
     done
     cli_s=$(printf '%s\n' "${cli_runs[@]}" | median_seconds)
     find_s=$(printf '%s\n' "${find_runs[@]}" | median_seconds)
-    ratio=$(awk -v c="$cli_s" -v f="$find_s" 'BEGIN { printf "%.2f", c / f }')
+    ratio=$(ratio_of "$cli_s" "$find_s")
     ratios+=("$ratio")
     printf '%s: %s rows, cli %.3f s, find %.3f s, ratio cli/find %s\n' \
         "$label" "$rows" "$cli_s" "$find_s" "$ratio"
@@ -218,7 +187,7 @@ main() {
     scratch=$(mktemp -d /tmp/scan_vs_find.XXXXXX)
     trap 'rm -rf "$scratch"' EXIT
 
-    prepare_tools
+    prepare_tools time python3
     ensure_tree
 
     log "warming the cache"
