@@ -11,8 +11,8 @@ class QWidget;
 // without a parent blocks no other window. nIcon is IDI_BOX_EXCLAMATION or IDI_BOX_QUESTION.
 
 // A notice with "Ok".
-void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-                    int nIcon);
+void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
+                    const QString& strText, int nIcon);
 // A question with "Yes" and "No"; true only for "Yes".
 bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
               int nIcon);

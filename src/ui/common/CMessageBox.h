@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/common/CBoxBase.h"
+
+class QPushButton;
+
+// A notice with one "Ok" button (id 1); Esc and the close box end it too. Template id 103.
+class CMessageBox final : public CBoxBase {
+public:
+    CMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
+                int nIcon);
+
+private:
+    void PlaceButtons(int nTop) override;
+
+    QPushButton* m_pOk;
+};

@@ -1,0 +1,56 @@
+#include "ui/progress/CQtWorkerHost.h"
+
+#include "ui/common/MessageBoxes.h"
+#include "ui/progress/IProgressPage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+// Texts from the engine may hold file names, which are bytes: shown as the system decodes names.
+QString Text(const std::string& strText) {
+    return QFile::decodeName(QByteArray::fromStdString(strText));
+}
+
+// Runs work on the user-interface thread and returns when it is done.
+template <typename Work> void RunOnUiThread(QObject* pContext, Work work) {
+    if (QThread::currentThread() == pContext->thread()) {
+        work();
+    } else {
+        QMetaObject::invokeMethod(pContext, work, Qt::BlockingQueuedConnection);
+    }
+}
+
+} // namespace
+
+CQtWorkerHost::CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage)
+    : m_pProgressWindow(pProgressWindow), m_pPage(pPage) {}
+
+void CQtWorkerHost::SendWorkerMessage(int nMessage) {
+    // Delivered in turn with the notices posted before it.
+    RunOnUiThread(m_pProgressWindow, [this, nMessage] {
+        QEvent event(static_cast<QEvent::Type>(nMessage));
+        QCoreApplication::sendEvent(m_pProgressWindow, &event);
+    });
+}
+
+void CQtWorkerHost::PostWorkerMessage(int nMessage) {
+    QCoreApplication::postEvent(m_pProgressWindow, new QEvent(static_cast<QEvent::Type>(nMessage)));
+}
+
+int CQtWorkerHost::AskChoice(const std::string& strTitle, const std::string& strCaption,
+                             const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
+    return ::AskChoice(nullptr, Text(strTitle), Text(strCaption), Text(strText), nIcon, buttons);
+}
+
+void CQtWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
+                                   const std::string& strText, int nIcon) {
+    ::ShowMessageBox(nullptr, Text(strTitle), Text(strCaption), Text(strText), nIcon);
+}
+
+void CQtWorkerHost::RefreshResults() {
+    RunOnUiThread(m_pProgressWindow, [this] { m_pPage->RefreshResults(); });
+}

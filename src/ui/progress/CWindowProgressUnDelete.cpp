@@ -1,0 +1,194 @@
+#include "ui/progress/CWindowProgressUnDelete.h"
+
+#include "engine/CDelEntriesThread.h"
+#include "engine/CScanEntriesThread.h"
+#include "engine/PromptCodes.h"
+#include "engine/WorkerMessages.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/progress/IProgressPage.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The window closes this long after the worker's end, so its last counts can be read.
+constexpr int CLOSE_DELAY_MS = 300;
+
+QLabel* AddTextLine(QWidget* pParent, int nId, int nY, const char* pszTemplateText) {
+    auto* pLine = new QLabel(QString::fromLatin1(pszTemplateText), pParent);
+    pLine->setObjectName(QString::number(nId));
+    pLine->setGeometry(DialogRect(14, nY, 230, 8));
+    pLine->hide();
+    return pLine;
+}
+
+QString CountText(const char* pszLabel, std::int32_t nCount) {
+    return QString::fromLatin1(pszLabel) + QString::number(nCount);
+}
+
+} // namespace
+
+CWindowProgressUnDelete::CWindowProgressUnDelete(CAppData* pAppData, IProgressPage* pSearchPage,
+                                                 QWidget* pOwner)
+    : QDialog(pOwner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_pAppData(pAppData), m_pSearchPage(pSearchPage), m_host(this, pSearchPage) {
+    setWindowTitle(QStringLiteral("Chronowisp"));
+    setFixedSize(DialogUnitsToPixelsX(264), DialogUnitsToPixelsY(190));
+    CreateControls();
+}
+
+CWindowProgressUnDelete::~CWindowProgressUnDelete() {
+    if (CWorkerThread* pWorker = RunningWorker()) {
+        pWorker->Stop();
+    }
+}
+
+void CWindowProgressUnDelete::CreateControls() {
+    auto* pFrame = new QGroupBox(this);
+    pFrame->setGeometry(DialogRect(3, 0, 255, 111));
+    AddTextLine(this, 1199, 9, "1");
+    m_pFirstCountLine = AddTextLine(this, 1202, 30, "2");
+    m_pSecondCountLine = AddTextLine(this, 1203, 51, "3");
+    AddTextLine(this, 1200, 72, "4");
+    m_pStatusLine = AddTextLine(this, 1201, 93, "5");
+    auto* pLowerFrame = new QGroupBox(this);
+    pLowerFrame->setObjectName(QStringLiteral("1220"));
+    pLowerFrame->setGeometry(DialogRect(3, 117, 255, 33));
+    pLowerFrame->hide();
+    auto* pBar = new QProgressBar(this);
+    pBar->setObjectName(QStringLiteral("1198"));
+    pBar->setGeometry(DialogRect(9, 131, 241, 10));
+    pBar->setEnabled(false);
+    pBar->hide();
+    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel->setObjectName(QStringLiteral("15"));
+    m_pCancel->setGeometry(DialogRect(79, 157, 104, 14));
+    connect(m_pCancel, &QPushButton::clicked, this, &CWindowProgressUnDelete::OnCancel);
+}
+
+void CWindowProgressUnDelete::Open() {
+    // A new job: the worker of the last one has ended, its refresh long served.
+    m_pScanThread.reset();
+    m_pDelThread.reset();
+    m_pSearchPage->DisableFind();
+    for (QLabel* pLine : findChildren<QLabel*>()) {
+        pLine->hide();
+    }
+    m_pCancel->setEnabled(true);
+    if (parentWidget() != nullptr) {
+        move(parentWidget()->mapToGlobal(QPoint(0, 0)));
+    }
+    show();
+    StartWorker();
+}
+
+void CWindowProgressUnDelete::StartWorker() {
+    if (m_pAppData->m_nRequestedJob == CAppData::JOB_SEARCH) {
+        m_pScanThread = std::make_unique<CScanEntriesThread>(m_pAppData, m_pSearchPage->Criteria());
+        m_pAppData->m_nActivity = CAppData::JOB_SEARCH;
+        m_pScanThread->Start(&m_host);
+    } else {
+        m_pDelThread = std::make_unique<CDelEntriesThread>(m_pAppData, m_pSearchPage->MarkedRowCount());
+        m_pAppData->m_nActivity = CAppData::JOB_DELETE;
+        m_pDelThread->Start(&m_host);
+    }
+}
+
+CWorkerThread* CWindowProgressUnDelete::RunningWorker() const {
+    switch (m_pAppData->m_nActivity) {
+    case CAppData::JOB_SEARCH:
+        return m_pScanThread.get();
+    case CAppData::JOB_DELETE:
+        return m_pDelThread.get();
+    default:
+        return nullptr;
+    }
+}
+
+bool CWindowProgressUnDelete::event(QEvent* pEvent) {
+    CWorkerThread* pWorker = RunningWorker();
+    switch (static_cast<int>(pEvent->type())) {
+    case WM_WORKER_DONE:
+        OnWorkerDone();
+        return true;
+    case WM_STOP_WORKER:
+        if (pWorker != nullptr) {
+            pWorker->Stop();
+        }
+        return true;
+    case WM_SUSPEND_WORKER:
+        if (pWorker != nullptr) {
+            pWorker->Pause();
+        }
+        return true;
+    case WM_RESUME_WORKER:
+        if (pWorker != nullptr) {
+            pWorker->Resume();
+        }
+        return true;
+    case WM_WORKER_STARTED:
+        OnWorkerStarted();
+        return true;
+    case WM_WORKER_PROGRESS:
+        OnWorkerProgress();
+        return true;
+    default:
+        return QDialog::event(pEvent);
+    }
+}
+
+void CWindowProgressUnDelete::OnWorkerStarted() {
+    const CWorkerThread* pWorker = RunningWorker();
+    m_pStatusLine->setText(pWorker != nullptr ? QString::fromStdString(pWorker->Status()) : QString());
+    m_pStatusLine->show();
+}
+
+void CWindowProgressUnDelete::OnWorkerProgress() {
+    if (m_pAppData->m_nActivity == CAppData::JOB_SEARCH && m_pScanThread) {
+        m_pFirstCountLine->setText(CountText("Number of processed files:", m_pScanThread->ProcessedCount()));
+        m_pSecondCountLine->setText(QStringLiteral("Found %1 files").arg(m_pScanThread->FoundCount()));
+    } else if (m_pAppData->m_nActivity == CAppData::JOB_DELETE && m_pDelThread) {
+        m_pFirstCountLine->setText(CountText("Total number of files:", m_pDelThread->TotalCount()));
+        m_pSecondCountLine->setText(
+            QStringLiteral("Number of deleted files: %1").arg(m_pDelThread->DeletedCount()));
+    } else {
+        return;
+    }
+    m_pFirstCountLine->show();
+    m_pSecondCountLine->show();
+}
+
+void CWindowProgressUnDelete::OnWorkerDone() {
+    QTimer::singleShot(CLOSE_DELAY_MS, this, &CWindowProgressUnDelete::hide);
+}
+
+void CWindowProgressUnDelete::reject() {
+    OnCancel();
+}
+
+void CWindowProgressUnDelete::closeEvent(QCloseEvent* pEvent) {
+    pEvent->ignore();
+    OnCancel();
+}
+
+void CWindowProgressUnDelete::OnCancel() {
+    CWorkerThread* pWorker = RunningWorker();
+    if (pWorker == nullptr) {
+        return;
+    }
+    const bool bSearch = m_pAppData->m_nActivity == CAppData::JOB_SEARCH;
+    pWorker->Pause();
+    const QString strQuestion = bSearch ? QStringLiteral("Do you want to stop searching?")
+                                        : QStringLiteral("Do you want to terminate deleting?");
+    if (AskYesNo(this, QStringLiteral("Warning"), QString(), strQuestion, IDI_BOX_QUESTION)) {
+        pWorker->Stop();
+    }
+    pWorker->Resume();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/SearchCriteria.h"
+
+#include <cstdint>
+
+// What the progress window needs of the search page: the job's inputs, and the two things it does to
+// the page.
+class IProgressPage {
+public:
+    virtual ~IProgressPage() = default;
+
+    // The criteria the Find command computed.
+    virtual const SearchCriteria& Criteria() const = 0;
+    // How many rows the Delete command chose.
+    virtual std::int32_t MarkedRowCount() const = 0;
+    virtual void DisableFind() = 0;
+    // Rebuilds the results list from the result table; runs on the user-interface thread.
+    virtual void RefreshResults() = 0;
+};
