@@ -1,0 +1,203 @@
+#include "ui/progress/CWindowProgressUnDelete.h"
+
+#include "BoxAnswerer.h"
+#include "TempTree.h"
+#include "UserClick.h"
+#include "app/CAppData.h"
+#include "engine/WorkerMessages.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/progress/IProgressPage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The search page's side as the progress window sees it, writing down what is done to it.
+class RecordingPage final : public IProgressPage {
+public:
+    const SearchCriteria& Criteria() const override { return m_criteria; }
+    std::int32_t MarkedRowCount() const override { return m_nMarked; }
+    void DisableFind() override { ++m_nDisableFindCalls; }
+    void RefreshResults() override { ++m_nRefreshCalls; }
+
+    SearchCriteria m_criteria;
+    std::int32_t m_nMarked = 0;
+    int m_nDisableFindCalls = 0;
+    int m_nRefreshCalls = 0;
+};
+
+class ProgressWindowTest : public testing::Test {
+protected:
+    ProgressWindowTest() : m_window(&m_appData, &m_page, &m_owner) {
+        for (int i = 0; i < FILE_COUNT; ++i) {
+            m_tree.AddFile("f" + std::to_string(i % 5) + "/" + std::to_string(i) + ".tmp");
+        }
+        m_appData.m_arrLocations = {m_tree.Root()};
+        m_owner.setGeometry(100, 100, 800, 600);
+        m_owner.show();
+    }
+
+    void Start(CAppData::Job nJob, const char* pszCaption) {
+        m_appData.m_nRequestedJob = nJob;
+        m_window.Open();
+        m_window.setWindowTitle(QString::fromLatin1(pszCaption));
+    }
+
+    // Handles events until the window has closed itself after its worker's end.
+    bool WaitUntilClosed() {
+        return QTest::qWaitFor([this] { return !m_window.isVisible(); }, 10000);
+    }
+
+    QLabel* Line(int nId) { return m_window.findChild<QLabel*>(QString::number(nId)); }
+    void SendToWindow(int nMessage) {
+        QEvent event(static_cast<QEvent::Type>(nMessage));
+        QCoreApplication::sendEvent(&m_window, &event);
+    }
+    QPushButton* CancelButton() { return m_window.findChild<QPushButton*>(QStringLiteral("15")); }
+
+    static constexpr int FILE_COUNT = 300;
+    TempTree m_tree;
+    CAppData m_appData;
+    RecordingPage m_page;
+    QWidget m_owner;
+    CWindowProgressUnDelete m_window;
+};
+
+TEST_F(ProgressWindowTest, OpensAtItsOwnersCornerWithTheTemplatesControls) {
+    Start(CAppData::JOB_SEARCH, "Files Searching");
+
+    EXPECT_EQ(m_window.size(), QSize(396, 308));
+    EXPECT_EQ(m_window.pos(), m_owner.mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(CancelButton()->geometry(), DialogRect(79, 157, 104, 14));
+    EXPECT_TRUE(CancelButton()->isEnabled());
+    EXPECT_TRUE(m_window.findChild<QWidget*>(QStringLiteral("1198"))->isHidden());
+    EXPECT_FALSE(m_window.findChild<QWidget*>(QStringLiteral("1198"))->isEnabled());
+    EXPECT_TRUE(m_window.findChild<QWidget*>(QStringLiteral("1220"))->isHidden());
+    for (const int nId : {1199, 1200, 1202, 1203}) {
+        EXPECT_TRUE(Line(nId)->isHidden()) << nId;
+    }
+    EXPECT_EQ(m_page.m_nDisableFindCalls, 1);
+    EXPECT_EQ(m_appData.m_nActivity, CAppData::JOB_SEARCH);
+    EXPECT_EQ(m_window.windowTitle(), "Files Searching");
+    ASSERT_TRUE(WaitUntilClosed());
+}
+
+TEST_F(ProgressWindowTest, ASearchRunsToItsEndAndTheWindowClosesByItself) {
+    Start(CAppData::JOB_SEARCH, "Files Searching");
+
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(m_appData.ResultCount(), FILE_COUNT);
+    EXPECT_EQ(m_page.m_nRefreshCalls, 1);
+    EXPECT_EQ(m_appData.m_nActivity, CAppData::JOB_NONE);
+    EXPECT_EQ(m_appData.m_nRequestedJob, CAppData::JOB_NONE);
+    EXPECT_FALSE(Line(1201)->isHidden()) << "the status line shows from the worker's start";
+    EXPECT_EQ(Line(1201)->text(), "");
+}
+
+struct CancelCase {
+    // How the user asks to stop: the Cancel button, Esc or the close box.
+    std::function<void(CWindowProgressUnDelete&)> m_ask;
+    const char* m_pszAnswer;
+    int m_nRows;
+};
+
+class ProgressWindowCancel : public ProgressWindowTest, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(ProgressWindowCancel, AsksWithTheWorkerHeldAndOnlyYesStopsIt) {
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click(QString::fromLatin1(GetParam().m_pszAnswer)));
+    Start(CAppData::JOB_SEARCH, "Files Searching");
+
+    // The worker waits for its start notice, which only this thread can handle: it has examined
+    // nothing yet when the question comes.
+    GetParam().m_ask(m_window);
+
+    ASSERT_TRUE(answerer.WaitForAnswers(1));
+    ASSERT_TRUE(WaitUntilClosed());
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].m_strTitle, "Warning");
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "Do you want to stop searching?");
+    EXPECT_EQ(answerer.Seen()[0].m_nTemplate, 101);
+    EXPECT_EQ(m_appData.ResultCount(), GetParam().m_nRows);
+    EXPECT_EQ(m_page.m_nRefreshCalls, 1);
+}
+
+void ClickCancel(CWindowProgressUnDelete& window) {
+    UserClick(*window.findChild<QPushButton*>(QStringLiteral("15")));
+}
+void PressEscape(CWindowProgressUnDelete& window) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+}
+void CloseWindow(CWindowProgressUnDelete& window) {
+    window.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProgressWindowCancel,
+    testing::Values(CancelCase{ClickCancel, "No", 300}, CancelCase{ClickCancel, "Yes", 0},
+                    CancelCase{PressEscape, "No", 300}, CancelCase{PressEscape, "Yes", 0},
+                    CancelCase{CloseWindow, "No", 300}, CancelCase{CloseWindow, "Yes", 0}));
+
+TEST_F(ProgressWindowTest, TheExitPathHoldsStopsAndReleasesTheWorker) {
+    Start(CAppData::JOB_SEARCH, "Files Searching");
+    SendToWindow(WM_SUSPEND_WORKER);
+    QTest::qWait(100);
+    EXPECT_EQ(m_appData.ResultCount(), 0) << "a held worker examines nothing";
+
+    SendToWindow(WM_STOP_WORKER);
+    SendToWindow(WM_RESUME_WORKER);
+
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(m_appData.ResultCount(), 0);
+}
+
+TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
+    Start(CAppData::JOB_SEARCH, "Files Searching");
+    SendToWindow(WM_SUSPEND_WORKER);
+    SendToWindow(WM_WORKER_PROGRESS);
+    EXPECT_EQ(Line(1202)->text(), "Number of processed files:0");
+    EXPECT_EQ(Line(1203)->text(), "Found 0 files");
+    EXPECT_FALSE(Line(1202)->isHidden());
+    SendToWindow(WM_RESUME_WORKER);
+    ASSERT_TRUE(WaitUntilClosed());
+    m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
+    m_page.m_nMarked = m_appData.ResultCount();
+
+    Start(CAppData::JOB_DELETE, "Deleting Files");
+    SendToWindow(WM_SUSPEND_WORKER);
+    // The held worker has posted its first notice before the first row.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Line(1202)->isHidden(); }, 5000));
+    EXPECT_EQ(Line(1202)->text(), QStringLiteral("Total number of files:%1").arg(FILE_COUNT));
+    EXPECT_EQ(Line(1203)->text(), "Number of deleted files: 0");
+    SendToWindow(WM_RESUME_WORKER);
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(m_appData.ResultCount(), 0);
+}
+
+TEST_F(ProgressWindowTest, ADeletionAsksItsOwnQuestion) {
+    m_appData.AppendResult("x", "", "", m_tree.Root() + "/", 0, {});
+    m_appData.m_arrMarks[0] = 1;
+    m_page.m_nMarked = 1;
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click(QStringLiteral("Yes")));
+
+    Start(CAppData::JOB_DELETE, "Deleting Files");
+    ClickCancel(m_window);
+
+    ASSERT_TRUE(answerer.WaitForAnswers(1));
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "Do you want to terminate deleting?");
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(m_appData.ResultCount(), 1) << "stopped before the first row";
+}
+
+TEST_F(ProgressWindowTest, AProgressNoticeAfterTheWorkerWentIdleChangesNothing) {
+    SendToWindow(WM_WORKER_PROGRESS);
+    EXPECT_TRUE(Line(1202)->isHidden());
+    EXPECT_EQ(Line(1202)->text(), "2");
+    EXPECT_EQ(Line(1203)->text(), "3");
+}
+
+} // namespace
