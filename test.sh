@@ -19,4 +19,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 # The workers and the status reader share memory between threads: ThreadSanitizer checks them.
 cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETUSWEEP_SANITIZE=thread
 cmake --build build/thread -j2 --target core_tests
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/thread --output-on-failure -j2 -L core -R 'Scan|Parallel|Missing'
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/thread --output-on-failure -j2 -L core -R 'Scan|Parallel|Missing|Delete'
