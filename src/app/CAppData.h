@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileIdentity.h"
+#include "app/IMessageSink.h"
 
 #include <atomic>
 #include <cstdint>
@@ -19,6 +20,17 @@ public:
 
     // Sets the nine preferences to their defaults and the job protocol to idle.
     void SetDefaultSettings();
+    // Reads settings.dat of the installation folder into the preferences. Without the file: the defaults,
+    // silently, and false. A file that cannot be opened or is no settings file: a notice, nothing
+    // changed, and false.
+    bool LoadSettings();
+    // Writes the preferences to settings.dat, replacing it whole; false, with a notice, when that fails,
+    // the old file then left as it was.
+    bool SaveSettings();
+    // Replaces the stored digest with the password's: 64 uppercase hexadecimal digits of its SHA-256.
+    void SetPassword(const std::string& strPassword);
+    // Whether the password's digest equals the stored one, compared in full.
+    bool VerifyPassword(const std::string& strPassword) const;
     // Empties the six result arrays and releases their storage.
     void ClearResults();
     // Appends one row with mark 0; identity is the file's device and inode when it was examined.
@@ -54,8 +66,14 @@ public:
     std::vector<std::uint64_t> m_arrSizes;
     // Not shown: lets the delete worker refuse a file other than the one the search listed.
     std::vector<FileIdentity> m_arrIdentities;
+    // Where the notices of LoadSettings and SaveSettings go; none are shown without one.
+    IMessageSink* m_pMessageSink = nullptr;
 
 private:
+    std::string SettingsPath() const;
+    void ShowError(const std::string& strText) const;
+    void ShowOpenError(int nCause) const;
+
     // Applies visit to every column of the result table, so that no operation forgets one.
     template <typename Visit> void ForEachResultColumn(Visit visit);
 };
