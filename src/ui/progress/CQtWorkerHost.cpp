@@ -1,19 +1,15 @@
 #include "ui/progress/CQtWorkerHost.h"
 
+#include "ui/common/CMessageBoxSink.h"
+#include "ui/common/EngineText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QThread>
 
 namespace {
-
-// Texts from the engine may hold file names, which are bytes: shown as the system decodes names.
-QString Text(const std::string& strText) {
-    return QFile::decodeName(QByteArray::fromStdString(strText));
-}
 
 // Runs work on the user-interface thread and returns when it is done.
 template <typename Work> void RunOnUiThread(QObject* pContext, Work work) {
@@ -43,12 +39,13 @@ void CQtWorkerHost::PostWorkerMessage(int nMessage) {
 
 int CQtWorkerHost::AskChoice(const std::string& strTitle, const std::string& strCaption,
                              const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
-    return ::AskChoice(nullptr, Text(strTitle), Text(strCaption), Text(strText), nIcon, buttons);
+    return ::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText), nIcon,
+                       buttons);
 }
 
 void CQtWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                                    const std::string& strText, int nIcon) {
-    ::ShowMessageBox(nullptr, Text(strTitle), Text(strCaption), Text(strText), nIcon);
+    CMessageBoxSink().ShowMessageBox(strTitle, strCaption, strText, nIcon);
 }
 
 void CQtWorkerHost::RefreshResults() {

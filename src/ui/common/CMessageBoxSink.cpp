@@ -1,0 +1,9 @@
+#include "ui/common/CMessageBoxSink.h"
+
+#include "ui/common/EngineText.h"
+#include "ui/common/MessageBoxes.h"
+
+void CMessageBoxSink::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
+                                     const std::string& strText, int nIcon) {
+    ::ShowMessageBox(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText), nIcon);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/IMessageSink.h"
+
+// Shows the application data's notices in the program's message box.
+class CMessageBoxSink final : public IMessageSink {
+public:
+    void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
+                        const std::string& strText, int nIcon) override;
+};
