@@ -1,0 +1,75 @@
+#include "ui/settings/CCheckPassword.h"
+
+#include "app/CAppData.h"
+#include "engine/PromptCodes.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/MessageBoxes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+bool CCheckPassword::s_bPromptOpen = false;
+
+CCheckPassword::CCheckPassword(CAppData& appData)
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_appData(appData) {
+    setObjectName(QStringLiteral("140"));
+    setWindowTitle(QStringLiteral("Enter password"));
+    setFixedSize(DialogUnitsToPixelsX(166), DialogUnitsToPixelsY(38));
+    CreateControls();
+}
+
+void CCheckPassword::CreateControls() {
+    auto* pLabel = new QLabel(QStringLiteral("Password"), this);
+    pLabel->setObjectName(QStringLiteral("-1"));
+    pLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pLabel->setGeometry(DialogRect(5, 5, 40, 12));
+    m_pEdit = new QLineEdit(this);
+    m_pEdit->setObjectName(QStringLiteral("1055"));
+    m_pEdit->setEchoMode(QLineEdit::Password);
+    m_pEdit->setGeometry(DialogRect(55, 5, 100, 12));
+    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
+    pOk->setObjectName(QStringLiteral("1"));
+    pOk->setDefault(true);
+    pOk->setGeometry(DialogRect(55, 17, 100, 12));
+    connect(pOk, &QPushButton::clicked, this, &CCheckPassword::OnOk);
+    m_pEdit->setFocus();
+}
+
+int CCheckPassword::DoModal() {
+    // The prompt already on screen alone decides; its flag stays set.
+    if (s_bPromptOpen) {
+        return ID_CANCEL;
+    }
+    s_bPromptOpen = true;
+    // exec() blocks every other window of the program, as the lock should; the prompt's own boxes are
+    // its children and stay usable. Esc and the close box reject, which ends as Cancel.
+    const int nResult = exec();
+    s_bPromptOpen = false;
+    return nResult == QDialog::Accepted ? ID_OK : ID_CANCEL;
+}
+
+void CCheckPassword::OnOk() {
+    const QString strText = m_pEdit->text();
+    if (strText.isEmpty()) {
+        ShowError(QStringLiteral("Please enter password."));
+        return;
+    }
+    // The digest is of the UTF-8 bytes, as the password was stored.
+    if (m_appData.VerifyPassword(strText.toStdString())) {
+        accept();
+        return;
+    }
+    ShowError(QStringLiteral("Wrong password."));
+    m_pEdit->clear();
+    m_pEdit->setFocus();
+}
+
+void CCheckPassword::ShowError(const QString& strText) {
+    ShowMessageBox(this, QStringLiteral("Error"), QString(), strText, IDI_BOX_EXCLAMATION);
+    // Not every window manager activates a box's parent again once the box ends; the prompt takes the
+    // keyboard back itself.
+    activateWindow();
+}
