@@ -12,7 +12,7 @@ cmake --build build/test -j2
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j2
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETUSWEEP_SANITIZE=address,undefined
-cmake --build build/sanitize -j2 --target core_tests
+cmake --build build/sanitize -j2 --target core_tests settings_fuzz_replay
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure -j2 -L core
 
