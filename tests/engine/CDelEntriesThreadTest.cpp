@@ -197,16 +197,8 @@ TEST_F(DeleteTest, AStopKeepsTheRowsNotYetDone) {
         AddRow("f" + std::to_string(i), true);
     }
     m_pWorker = std::make_unique<CDelEntriesThread>(&m_appData, m_nMarked);
-    m_pWorker->SetProgressInterval(std::chrono::milliseconds(0));
-    int nProgress = 0;
-    m_host.m_onMessage = [&](int nMessage) {
-        // The first notice comes before any row; the third follows the second deletion.
-        if (nMessage == WM_WORKER_PROGRESS && ++nProgress == 3) {
-            m_pWorker->Stop();
-        }
-    };
-    m_pWorker->Start(&m_host);
-    m_pWorker->Join();
+    // The first notice comes before any row; the third follows the second deletion.
+    m_host.RunStoppingAt(*m_pWorker, 3);
 
     EXPECT_EQ(m_pWorker->DeletedCount(), 2);
     EXPECT_EQ(Names(), (std::vector<std::string>{"f2", "f3", "f4", "f5"}));

@@ -311,16 +311,8 @@ TEST_F(ScanTest, AStopMidWalkKeepsTheRowsSoFarAndSkipsTheMissingLocationPass) {
     }
     m_appData.m_arrLocations = {m_tree.Root(), m_tree.Path("missing")};
     m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
-    m_pWorker->SetProgressInterval(std::chrono::milliseconds(0));
-    int nProgress = 0;
-    m_host.m_onMessage = [&](int nMessage) {
-        if (nMessage == WM_WORKER_PROGRESS && ++nProgress == 3) {
-            m_pWorker->Stop();
-        }
-    };
 
-    m_pWorker->Start(&m_host);
-    m_pWorker->Join();
+    m_host.RunStoppingAt(*m_pWorker, 3);
 
     EXPECT_EQ(m_appData.ResultCount(), 3);
     EXPECT_EQ(m_appData.m_nFoundCount, 3);

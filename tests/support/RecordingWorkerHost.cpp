@@ -1,6 +1,7 @@
 #include "RecordingWorkerHost.h"
 
 #include "engine/PromptCodes.h"
+#include "engine/WorkerMessages.h"
 
 void RecordingWorkerHost::Record(Event event) {
     std::lock_guard lock(m_mutex);
@@ -53,4 +54,17 @@ std::vector<RecordingWorkerHost::Event> RecordingWorkerHost::EventsOf(const std:
         }
     }
     return arrMatching;
+}
+
+void RecordingWorkerHost::RunStoppingAt(CWorkerThread& worker, int nNotice) {
+    worker.SetProgressInterval(std::chrono::milliseconds(0));
+    int nProgress = 0;
+    m_onMessage = [&](int nMessage) {
+        if (nMessage == WM_WORKER_PROGRESS && ++nProgress == nNotice) {
+            worker.Stop();
+        }
+    };
+    worker.Start(this);
+    worker.Join();
+    m_onMessage = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CWorkerThread.h"
 #include "engine/IWorkerHost.h"
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
     void RefreshResults() override;
+
+    // Runs worker to its end with a progress notice after every item, stopping it at notice nNotice.
+    void RunStoppingAt(CWorkerThread& worker, int nNotice);
 
     std::vector<Event> Events() const;
     // The events of one kind, in order.
