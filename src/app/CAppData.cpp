@@ -1,7 +1,7 @@
 #include "app/CAppData.h"
 
+#include "app/PromptCodes.h"
 #include "app/SettingsFormat.h"
-#include "engine/PromptCodes.h"
 #include "platform/LockedFile.h"
 #include "platform/Sha256.h"
 

@@ -1,6 +1,6 @@
 #include "engine/CDelEntriesThread.h"
 
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "engine/WorkerPrompts.h"
 #include "platform/RecordedFileRemover.h"
@@ -39,7 +39,7 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
         if (remover.Remove(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrNames[nRow],
                            m_pAppData->m_arrIdentities[nRow])) {
             arrDeleted[nRow] = true;
-            m_nDeleted.store(m_nDeleted.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+            Increment(m_nDeleted);
         } else if (!SkipFailure(static_cast<std::int32_t>(nRow))) {
             Stop();
             return;

@@ -1,7 +1,7 @@
 #include "engine/CScanEntriesThread.h"
 
+#include "app/PromptCodes.h"
 #include "engine/FileStamp.h"
-#include "engine/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "engine/WorkerPrompts.h"
 #include "platform/PathProbe.h"
@@ -10,13 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-// Adds one to a count that only this thread writes and returns the new value.
-std::int32_t Increment(std::atomic<std::int32_t>& nCount) {
-    const std::int32_t nValue = nCount.load(std::memory_order_relaxed) + 1;
-    nCount.store(nValue, std::memory_order_relaxed);
-    return nValue;
-}
 
 std::string FolderText(const std::string& strPath) {
     return strPath.ends_with('/') ? strPath : strPath + '/';

@@ -65,3 +65,9 @@ void CWorkerThread::PostProgressWhenDue() {
         m_tNextProgress = now + m_progressInterval;
     }
 }
+
+std::int32_t CWorkerThread::Increment(std::atomic<std::int32_t>& nCount) {
+    const std::int32_t nValue = nCount.load(std::memory_order_relaxed) + 1;
+    nCount.store(nValue, std::memory_order_relaxed);
+    return nValue;
+}

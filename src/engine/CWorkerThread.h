@@ -51,6 +51,8 @@ protected:
     void StartProgressClock();
     // Posts WM_WORKER_PROGRESS when the last one is at least one interval old.
     void PostProgressWhenDue();
+    // Adds one to a count that only the worker writes (others read it) and returns the new value.
+    static std::int32_t Increment(std::atomic<std::int32_t>& nCount);
 
     IWorkerHost* m_pHost = nullptr;
     CAppData* m_pAppData = nullptr;

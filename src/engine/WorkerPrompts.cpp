@@ -1,6 +1,6 @@
 #include "engine/WorkerPrompts.h"
 
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 
 int AskSkipOrCancel(IWorkerHost& host, const std::string& strText, const std::string& strBlankLabel) {
     const ChoiceButtons buttons{{false, false, true, true, true},

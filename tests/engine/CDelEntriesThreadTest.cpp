@@ -2,7 +2,7 @@
 
 #include "RecordingWorkerHost.h"
 #include "TempTree.h"
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "platform/StatxIdentity.h"
 

@@ -2,8 +2,8 @@
 
 #include "RecordingWorkerHost.h"
 #include "TempTree.h"
+#include "app/PromptCodes.h"
 #include "engine/FileStamp.h"
-#include "engine/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "platform/StatxIdentity.h"
 

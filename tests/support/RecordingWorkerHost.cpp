@@ -1,6 +1,6 @@
 #include "RecordingWorkerHost.h"
 
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 
 void RecordingWorkerHost::Record(Event event) {

@@ -1,6 +1,6 @@
 #include "ConsoleWorkerHost.h"
 
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 
 #include <cstdlib>

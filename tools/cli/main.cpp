@@ -1,10 +1,10 @@
 #include "CliArguments.h"
 #include "ConsoleWorkerHost.h"
 #include "ResultWriter.h"
+#include "app/PromptCodes.h"
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
 #include "engine/ComputeCriteria.h"
-#include "engine/PromptCodes.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "ui/common/CAnswerBoxFull.h"
 
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 
 #include <QPushButton>
 

@@ -3,31 +3,18 @@
 #include "ui/common/CMessageBoxSink.h"
 #include "ui/common/EngineText.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/UiThread.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThread>
-
-namespace {
-
-// Runs work on the user-interface thread and returns when it is done.
-template <typename Work> void RunOnUiThread(QObject* pContext, Work work) {
-    if (QThread::currentThread() == pContext->thread()) {
-        work();
-    } else {
-        QMetaObject::invokeMethod(pContext, work, Qt::BlockingQueuedConnection);
-    }
-}
-
-} // namespace
 
 CQtWorkerHost::CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage)
     : m_pProgressWindow(pProgressWindow), m_pPage(pPage) {}
 
 void CQtWorkerHost::SendWorkerMessage(int nMessage) {
     // Delivered in turn with the notices posted before it.
-    RunOnUiThread(m_pProgressWindow, [this, nMessage] {
+    RunOnThreadOf(m_pProgressWindow, [this, nMessage] {
         QEvent event(static_cast<QEvent::Type>(nMessage));
         QCoreApplication::sendEvent(m_pProgressWindow, &event);
     });
@@ -49,5 +36,5 @@ void CQtWorkerHost::ShowMessageBox(const std::string& strTitle, const std::strin
 }
 
 void CQtWorkerHost::RefreshResults() {
-    RunOnUiThread(m_pProgressWindow, [this] { m_pPage->RefreshResults(); });
+    RunOnThreadOf(m_pProgressWindow, [this] { m_pPage->RefreshResults(); });
 }

@@ -1,8 +1,8 @@
 #include "ui/progress/CWindowProgressUnDelete.h"
 
+#include "app/PromptCodes.h"
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
-#include "engine/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
@@ -45,9 +45,7 @@ CWindowProgressUnDelete::CWindowProgressUnDelete(CAppData* pAppData, IProgressPa
 }
 
 CWindowProgressUnDelete::~CWindowProgressUnDelete() {
-    if (CWorkerThread* pWorker = RunningWorker()) {
-        pWorker->Stop();
-    }
+    ApplyToRunningWorker(&CWorkerThread::Stop);
 }
 
 void CWindowProgressUnDelete::CreateControls() {
@@ -112,26 +110,25 @@ CWorkerThread* CWindowProgressUnDelete::RunningWorker() const {
     }
 }
 
+void CWindowProgressUnDelete::ApplyToRunningWorker(void (CWorkerThread::*pAction)()) {
+    if (CWorkerThread* pWorker = RunningWorker()) {
+        (pWorker->*pAction)();
+    }
+}
+
 bool CWindowProgressUnDelete::event(QEvent* pEvent) {
-    CWorkerThread* pWorker = RunningWorker();
     switch (static_cast<int>(pEvent->type())) {
     case WM_WORKER_DONE:
         OnWorkerDone();
         return true;
     case WM_STOP_WORKER:
-        if (pWorker != nullptr) {
-            pWorker->Stop();
-        }
+        ApplyToRunningWorker(&CWorkerThread::Stop);
         return true;
     case WM_SUSPEND_WORKER:
-        if (pWorker != nullptr) {
-            pWorker->Pause();
-        }
+        ApplyToRunningWorker(&CWorkerThread::Pause);
         return true;
     case WM_RESUME_WORKER:
-        if (pWorker != nullptr) {
-            pWorker->Resume();
-        }
+        ApplyToRunningWorker(&CWorkerThread::Resume);
         return true;
     case WM_WORKER_STARTED:
         OnWorkerStarted();

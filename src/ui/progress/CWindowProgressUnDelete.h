@@ -37,6 +37,8 @@ private:
     void StartWorker();
     // The worker m_nActivity names, or null when none runs.
     CWorkerThread* RunningWorker() const;
+    // Stop, Pause or Resume for the running worker; nothing when none runs.
+    void ApplyToRunningWorker(void (CWorkerThread::*pAction)());
     void OnWorkerStarted();
     void OnWorkerProgress();
     void OnWorkerDone();

@@ -1,7 +1,7 @@
 #include "ui/settings/CCheckPassword.h"
 
 #include "app/CAppData.h"
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
 

@@ -1,4 +1,4 @@
-#include "engine/PromptCodes.h"
+#include "app/PromptCodes.h"
 #include "ui/common/CAnswerBox.h"
 #include "ui/common/CAnswerBoxFull.h"
 #include "ui/common/CMessageBox.h"

@@ -1,8 +1,8 @@
 #include "ui/common/MessageBoxes.h"
 
 #include "BoxAnswerer.h"
-#include "UserClick.h"
-#include "engine/PromptCodes.h"
+#include "UserMouse.h"
+#include "app/PromptCodes.h"
 
 #include <QApplication>
 #include <QDialog>

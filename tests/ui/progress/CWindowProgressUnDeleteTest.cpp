@@ -2,7 +2,7 @@
 
 #include "BoxAnswerer.h"
 #include "TempTree.h"
-#include "UserClick.h"
+#include "UserMouse.h"
 #include "app/CAppData.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/DialogUnits.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/CCheckPassword.h"
 
 #include "BoxAnswerer.h"
-#include "UserClick.h"
+#include "UserMouse.h"
 #include "app/CAppData.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "BoxAnswerer.h"
 
-#include "UserClick.h"
+#include "UserMouse.h"
 #include "ui/common/CBoxBase.h"
 
 #include <QApplication>

@@ -11,3 +11,6 @@ void UserPress(QWidget& widget, const QPoint& pt, Qt::MouseButton button = Qt::L
 void UserMove(QWidget& widget, const QPoint& pt);
 void UserRelease(QWidget& widget, const QPoint& pt, Qt::MouseButton button = Qt::LeftButton);
 void UserClickAt(QWidget& widget, const QPoint& pt, Qt::KeyboardModifiers modifiers = {});
+// A click in the middle of the widget, so that a window blocked by a modal box or a disabled widget does
+// not react.
+void UserClick(QWidget& widget);

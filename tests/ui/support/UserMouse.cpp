@@ -31,3 +31,7 @@ void UserRelease(QWidget& widget, const QPoint& pt, Qt::MouseButton button) {
 void UserClickAt(QWidget& widget, const QPoint& pt, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, pt));
 }
+
+void UserClick(QWidget& widget) {
+    UserClickAt(widget, widget.rect().center());
+}

@@ -1,0 +1,8 @@
+# A widget test executable: the sources given, the test main with its application, the widget helpers,
+# and one ctest entry per test on the offscreen platform.
+function(vetusweep_ui_test name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE ui_test_main ui_test_support)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS ui TIMEOUT 120 DISCOVERY_TIMEOUT 60
+                         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
