@@ -1,40 +1,106 @@
 #include "ui/progress/CQtWorkerHost.h"
 
+#include "app/PromptCodes.h"
 #include "ui/common/CMessageBoxSink.h"
 #include "ui/common/EngineText.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/UiThread.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
+#include <memory>
+
+namespace {
+
+// One wait of the worker: the result, once the user-interface thread has given it.
+struct PendingCall {
+    bool m_bDone = false;
+    int m_nResult = 0;
+};
+
+} // namespace
 
 CQtWorkerHost::CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage)
     : m_pProgressWindow(pProgressWindow), m_pPage(pPage) {}
 
+int CQtWorkerHost::WaitForUserInterface(const std::function<int()>& work, int nFallback) {
+    if (QThread::currentThread() == m_pProgressWindow->thread()) {
+        return work();
+    }
+    auto pCall = std::make_shared<PendingCall>();
+    std::unique_lock lock(m_mutex);
+    if (m_bReleased) {
+        return nFallback;
+    }
+    // Queued to the progress window: if the window goes first, the call goes with it unrun.
+    QMetaObject::invokeMethod(
+        m_pProgressWindow,
+        [this, pCall, work] {
+            const int nResult = work();
+            {
+                std::lock_guard doneLock(m_mutex);
+                pCall->m_nResult = nResult;
+                pCall->m_bDone = true;
+            }
+            m_done.notify_all();
+        },
+        Qt::QueuedConnection);
+    m_done.wait(lock, [this, &pCall] { return pCall->m_bDone || m_bReleased; });
+    return pCall->m_bDone ? pCall->m_nResult : nFallback;
+}
+
+void CQtWorkerHost::Release() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_bReleased = true;
+    }
+    m_done.notify_all();
+}
+
 void CQtWorkerHost::SendWorkerMessage(int nMessage) {
     // Delivered in turn with the notices posted before it.
-    RunOnThreadOf(m_pProgressWindow, [this, nMessage] {
-        QEvent event(static_cast<QEvent::Type>(nMessage));
-        QCoreApplication::sendEvent(m_pProgressWindow, &event);
-    });
+    WaitForUserInterface(
+        [this, nMessage] {
+            QEvent event(static_cast<QEvent::Type>(nMessage));
+            QCoreApplication::sendEvent(m_pProgressWindow, &event);
+            return 0;
+        },
+        0);
 }
 
 void CQtWorkerHost::PostWorkerMessage(int nMessage) {
-    QCoreApplication::postEvent(m_pProgressWindow, new QEvent(static_cast<QEvent::Type>(nMessage)));
+    std::lock_guard lock(m_mutex);
+    if (!m_bReleased) {
+        QCoreApplication::postEvent(m_pProgressWindow, new QEvent(static_cast<QEvent::Type>(nMessage)));
+    }
 }
 
 int CQtWorkerHost::AskChoice(const std::string& strTitle, const std::string& strCaption,
                              const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
-    return ::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText), nIcon,
-                       buttons);
+    return WaitForUserInterface(
+        [&] {
+            return ::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText),
+                               nIcon, buttons);
+        },
+        ANSWER_CANCEL);
 }
 
 void CQtWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                                    const std::string& strText, int nIcon) {
-    CMessageBoxSink().ShowMessageBox(strTitle, strCaption, strText, nIcon);
+    WaitForUserInterface(
+        [&] {
+            CMessageBoxSink().ShowMessageBox(strTitle, strCaption, strText, nIcon);
+            return 0;
+        },
+        0);
 }
 
 void CQtWorkerHost::RefreshResults() {
-    RunOnThreadOf(m_pProgressWindow, [this] { m_pPage->RefreshResults(); });
+    WaitForUserInterface(
+        [this] {
+            m_pPage->RefreshResults();
+            return 0;
+        },
+        0);
 }

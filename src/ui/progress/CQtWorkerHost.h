@@ -3,13 +3,17 @@
 #include "engine/IWorkerHost.h"
 
 #include <QPointer>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 class IProgressPage;
 class QObject;
 
 // The worker host of the windows: notices become events with the fixed WM_WORKER_* numbers delivered to
 // the progress window, boxes run on the user-interface thread, and RefreshResults runs there too. Every
-// call that waits returns once the user-interface thread has done the work.
+// call that waits returns once the user-interface thread has done the work, or once the host is
+// released.
 class CQtWorkerHost final : public IWorkerHost {
 public:
     CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage);
@@ -22,7 +26,18 @@ public:
                         const std::string& strText, int nIcon) override;
     void RefreshResults() override;
 
+    // Ends every wait of the worker, now and later, as a closed box ends (ANSWER_CANCEL), and drops its
+    // notices: the progress window calls it before joining the worker, since the user-interface thread
+    // then serves the worker no more. Runs on that thread.
+    void Release();
+
 private:
+    // Runs work on the user-interface thread and gives its result; fallback at once once released.
+    int WaitForUserInterface(const std::function<int()>& work, int nFallback);
+
     QPointer<QObject> m_pProgressWindow;
     IProgressPage* m_pPage;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_bReleased = false;
 };

@@ -45,6 +45,8 @@ CWindowProgressUnDelete::CWindowProgressUnDelete(CAppData* pAppData, IProgressPa
 }
 
 CWindowProgressUnDelete::~CWindowProgressUnDelete() {
+    // From here this thread waits for the worker and serves it no more.
+    m_host.Release();
     ApplyToRunningWorker(&CWorkerThread::Stop);
 }
 

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -152,6 +155,20 @@ TEST_F(ProgressWindowTest, TheExitPathHoldsStopsAndReleasesTheWorker) {
 
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_EQ(m_appData.ResultCount(), 0);
+}
+
+TEST_F(ProgressWindowTest, GoingWhileTheWorkerWaitsForTheUserInterfaceEndsTheWorker) {
+    // A location that is gone makes the worker ask, and the end of its walk makes it refresh the page:
+    // both wait for this thread, which serves them no more once the window goes.
+    m_appData.m_arrLocations.push_back(m_tree.Path("gone"));
+    auto pWindow = std::make_unique<CWindowProgressUnDelete>(&m_appData, &m_page, &m_owner);
+    m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
+    pWindow->Open();
+    // Events are not handled meanwhile, so the worker soon waits for its question to show.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pWindow.reset();
+    EXPECT_EQ(m_page.m_nRefreshCalls, 0);
+    EXPECT_EQ(m_appData.m_nActivity, CAppData::JOB_NONE);
 }
 
 TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {

@@ -1,0 +1,268 @@
+#include "ui/shell/CMainWindow.h"
+
+#include "app/CAppData.h"
+#include "app/DisplayName.h"
+#include "app/PromptCodes.h"
+#include "engine/WorkerMessages.h"
+#include "ui/common/CPage.h"
+#include "ui/common/CWindowMessage.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowMessages.h"
+#include "ui/shell/CDivider.h"
+#include "ui/shell/CMainToolBar.h"
+#include "ui/shell/CWindowLeftPanel.h"
+#include "ui/shell/CWindowRightPanel.h"
+#include "ui/shell/PageKeys.h"
+#include "ui/shell/ShowCommands.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+// The divider is this wide, and never closer to the right edge than this.
+constexpr int DIVIDER_WIDTH = 3;
+constexpr int DIVIDER_RIGHT_MARGIN = 6;
+// The least upper limit of a drag.
+constexpr int DIVIDER_LEAST_UPPER_LIMIT = 5;
+// Room the minimum width keeps beside the navigation panel and the page: the divider, and the pixel by
+// which its centre (where a drag's limit holds it) lies right of its left edge. A divider dragged to its
+// upper limit then fits the window exactly. Qt's minimum is the client area's; the window frame is not
+// counted.
+constexpr int MINIMUM_WIDTH_SLACK = DIVIDER_WIDTH + 1;
+// Lets a stopped worker reach its end before the window goes.
+constexpr unsigned long EXIT_DELAY_MS = 500;
+
+} // namespace
+
+CMainWindow::CMainWindow(CAppData& appData) : QWidget(nullptr), m_appData(appData) {
+    setWindowTitle(QString::fromUtf8(DISPLAY_NAME));
+}
+
+CMainWindow::~CMainWindow() = default;
+
+int CMainWindow::InitializeMainWindow() {
+    m_appData.LoadSettings();
+    CreateToolBar();
+    m_pRightPanel = new CWindowRightPanel(this);
+    m_pRightPanel->setGeometry(QRect());
+    CreatePages();
+    m_pLeftPanel = new CWindowLeftPanel(this, this);
+    m_pLeftPanel->setGeometry(QRect());
+    m_pLeftPanel->InitializePanel();
+    CreateDivider();
+    ShowPage(PAGE_SETTINGS);
+    m_pLeftPanel->setFocus();
+    setGeometry(m_appData.m_nWindowLeft, m_appData.m_nWindowTop, m_appData.m_nWindowWidth,
+                m_appData.m_nWindowHeight);
+    ApplyShowCommand(*this, m_appData.m_nShowState);
+    return 1;
+}
+
+void CMainWindow::CreateToolBar() {
+    m_pToolBar = new CMainToolBar(this);
+    m_pToolBar->setGeometry(QRect());
+    connect(m_pToolBar, &CMainToolBar::CommandTriggered, this, &CMainWindow::OnCommand);
+}
+
+void CMainWindow::CreatePages() {
+    AddPage(PAGE_ABOUT, 130, {480, 450});
+    AddPage(PAGE_SETTINGS, 107, {480, 350});
+    AddPage(PAGE_HELP, 135, {480, 450});
+    AddPage(PAGE_CHECK_UPDATES, 131, {480, 420});
+    AddPage(PAGE_DELETE_FILES, 143, {530, 520});
+}
+
+void CMainWindow::AddPage(int nKey, int nTemplate, QSize preferredSize) {
+    m_mapPages.insert(nKey, new CPage(nTemplate, preferredSize, m_pRightPanel));
+}
+
+void CMainWindow::CreateDivider() {
+    m_pDivider = new CDivider(QRect(m_appData.m_nDividerPos, 0, 0, 0), this, ID_DIVIDER);
+    m_pDivider->SetKind(CDivider::KIND_VERTICAL);
+}
+
+int CMainWindow::ShowPage(int nKey) {
+    if (nKey == 0 || !ConfirmDiscardSettings()) {
+        return 1;
+    }
+    if (CPage* pOld = m_mapPages.value(m_nCurrentPage)) {
+        pOld->hide();
+    }
+    if (CPage* pNew = m_mapPages.value(nKey)) {
+        pNew->show();
+        pNew->update();
+        m_nPageWidth = pNew->PreferredSize().width();
+        m_nPageHeight = pNew->PreferredSize().height();
+    }
+    m_nCurrentPage = nKey;
+    // A page that needs more room than the window has makes the window grow.
+    ApplyMinimumSize();
+    FitCurrentPage();
+    SetDividerLimits();
+    return 0;
+}
+
+bool CMainWindow::ConfirmDiscardSettings() {
+    // No page holds changes that wait for Apply yet.
+    return true;
+}
+
+void CMainWindow::CheckToolbarButton(int nCommand) {
+    m_pToolBar->CheckButton(nCommand);
+}
+
+void CMainWindow::OnCommand(int nCommand) {
+    switch (nCommand) {
+    case CMainToolBar::CMD_TOOLS:
+    case CMainToolBar::CMD_HELP:
+        if (ConfirmDiscardSettings()) {
+            CheckToolbarButton(nCommand);
+            m_pLeftPanel->ShowGroup(nCommand == CMainToolBar::CMD_TOOLS ? CWindowLeftPanel::GROUP_TOOLS
+                                                                        : CWindowLeftPanel::GROUP_HELP);
+        }
+        break;
+    case CMainToolBar::CMD_EXIT:
+        if (ConfirmDiscardSettings()) {
+            ExitProgram();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CMainWindow::event(QEvent* pEvent) {
+    switch (static_cast<int>(pEvent->type())) {
+    case WM_SHOWPAGE:
+        // An ignored request is a refused one.
+        pEvent->setAccepted(ShowPage(static_cast<int>(static_cast<CWindowMessage*>(pEvent)->m_nWParam)) == 0);
+        return true;
+    case WM_DIVIDERMOVED:
+        OnDividerMoved(static_cast<int>(static_cast<CWindowMessage*>(pEvent)->m_nLParam));
+        return true;
+    default:
+        return QWidget::event(pEvent);
+    }
+}
+
+void CMainWindow::OnDividerMoved(int nDelta) {
+    QRect rectLeft = m_pLeftPanel->geometry();
+    rectLeft.setRight(rectLeft.right() + nDelta);
+    m_pLeftPanel->setGeometry(rectLeft);
+    QRect rectRight = m_pRightPanel->geometry();
+    rectRight.setLeft(rectRight.left() + nDelta);
+    m_pRightPanel->setGeometry(rectRight);
+    FitCurrentPage();
+    ApplyMinimumSize();
+}
+
+void CMainWindow::resizeEvent(QResizeEvent* pEvent) {
+    QWidget::resizeEvent(pEvent);
+    LayOut();
+}
+
+// The size notice of the first show can come before the window counts as visible.
+void CMainWindow::showEvent(QShowEvent* pEvent) {
+    QWidget::showEvent(pEvent);
+    LayOut();
+}
+
+void CMainWindow::LayOut() {
+    if (m_pToolBar == nullptr || m_pDivider == nullptr || m_pLeftPanel == nullptr ||
+        m_pRightPanel == nullptr || !isVisible() || isMinimized()) {
+        return;
+    }
+    const int nWidth = width();
+    m_pToolBar->setGeometry(0, 0, nWidth, m_pToolBar->sizeHint().height());
+    const QRect rectBelow(0, m_pToolBar->height(), nWidth, std::max(height() - m_pToolBar->height(), 0));
+    const int nDividerLeft = std::min(m_pDivider->x(), nWidth - DIVIDER_RIGHT_MARGIN);
+    m_pLeftPanel->setGeometry(rectBelow.left(), rectBelow.top(), nDividerLeft - rectBelow.left(),
+                              rectBelow.height());
+    m_pDivider->setGeometry(nDividerLeft, rectBelow.top(), DIVIDER_WIDTH, rectBelow.height());
+    m_pRightPanel->setGeometry(nDividerLeft + DIVIDER_WIDTH, rectBelow.top(),
+                               nWidth - nDividerLeft - DIVIDER_WIDTH, rectBelow.height());
+    FitCurrentPage();
+    SetDividerLimits();
+    ApplyMinimumSize();
+}
+
+void CMainWindow::FitCurrentPage() {
+    if (CPage* pPage = m_mapPages.value(m_nCurrentPage)) {
+        pPage->setGeometry(m_pRightPanel->rect());
+    }
+}
+
+void CMainWindow::SetDividerLimits() {
+    if (m_pDivider != nullptr) {
+        m_pDivider->SetLimits(m_appData.m_nDividerPos,
+                              std::max(width() - m_nPageWidth - DIVIDER_WIDTH, DIVIDER_LEAST_UPPER_LIMIT));
+    }
+}
+
+void CMainWindow::ApplyMinimumSize() {
+    const int nPanelWidth = m_pLeftPanel != nullptr ? m_pLeftPanel->width() + MINIMUM_WIDTH_SLACK : 0;
+    const int nToolBarHeight = m_pToolBar != nullptr ? m_pToolBar->height() : 0;
+    setMinimumSize(m_nPageWidth + nPanelWidth, m_nPageHeight + nToolBarHeight);
+}
+
+void CMainWindow::closeEvent(QCloseEvent* pEvent) {
+    if (ConfirmDiscardSettings()) {
+        hide();
+    }
+    // The program goes on in the notification area; only ExitProgram ends it.
+    pEvent->ignore();
+}
+
+void CMainWindow::ExitProgram() {
+    // A second request while the first one asks would save and destroy twice.
+    if (m_bExiting) {
+        return;
+    }
+    m_bExiting = true;
+    const bool bConfirmed =
+        (m_appData.m_nActivity != CAppData::JOB_SEARCH ||
+         ConfirmStopWorker(QStringLiteral("Files Searching"),
+                           QStringLiteral(" Searching is in progress. Do you really want to exit?"))) &&
+        (m_appData.m_nActivity != CAppData::JOB_DELETE ||
+         ConfirmStopWorker(QStringLiteral("Deleting Files"),
+                           QStringLiteral("Deleting Files. Do you really want to exit?")));
+    if (!bConfirmed) {
+        m_bExiting = false;
+        return;
+    }
+    StorePlacement();
+    m_mapPages.clear();
+    m_appData.SaveSettings();
+    QThread::msleep(EXIT_DELAY_MS);
+    deleteLater();
+}
+
+bool CMainWindow::ConfirmStopWorker(const QString& strTitle, const QString& strQuestion) {
+    SendToProgressWindow(WM_SUSPEND_WORKER);
+    const bool bYes = AskYesNo(this, strTitle, QString(), strQuestion, IDI_BOX_QUESTION);
+    SendToProgressWindow(WM_RESUME_WORKER);
+    if (bYes) {
+        SendToProgressWindow(WM_STOP_WORKER);
+    }
+    return bYes;
+}
+
+void CMainWindow::SendToProgressWindow(int nMessage) {
+    if (m_pProgressWindow != nullptr) {
+        CWindowMessage message(nMessage);
+        QCoreApplication::sendEvent(m_pProgressWindow, &message);
+    }
+}
+
+void CMainWindow::StorePlacement() {
+    const QRect rectNormal = normalGeometry();
+    m_appData.m_nWindowLeft = rectNormal.left();
+    m_appData.m_nWindowTop = rectNormal.top();
+    m_appData.m_nWindowWidth = rectNormal.width();
+    m_appData.m_nWindowHeight = rectNormal.height();
+    m_appData.m_nShowState = isVisible() ? PlacementShowCommand(*this) : SW_HIDE;
+    m_appData.m_nDividerPos = m_pDivider->x();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class CAppData;
+class CDivider;
+class CMainToolBar;
+class CPage;
+class CWindowLeftPanel;
+class CWindowRightPanel;
+
+// The program's one top-level window: the toolbar across the top, the navigation panel, the divider and
+// the page area holding the five pages, one of them shown. It comes back where the user left it and
+// writes its placement back at exit. Closing it only hides it; ExitProgram is the one way out.
+class CMainWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ID_DIVIDER = 153;
+
+    // appData holds the preferences and the job protocol; it must outlive the window.
+    explicit CMainWindow(CAppData& appData);
+    ~CMainWindow() override;
+
+    // Loads the preferences, builds the children, shows the settings page and places and shows the
+    // window as the preferences say. Run once, right after construction; returns 1.
+    int InitializeMainWindow();
+    // Shows the page of nKey in the page area: 0 when shown, 1 when refused (key 0, or the user keeps
+    // unapplied settings).
+    int ShowPage(int nKey);
+    // Ends the program in order: asks first while a worker runs (No: nothing changes), then stores the
+    // placement, saves the preferences and destroys the window a moment later.
+    void ExitProgram();
+    // Shows the toolbar button of nCommand pressed and the others released.
+    void CheckToolbarButton(int nCommand);
+    // Whether a command may leave the current page: the user discards what the page holds unapplied.
+    bool ConfirmDiscardSettings();
+    // The window that runs the workers, which ExitProgram suspends, resumes and stops; it must outlive
+    // this window or be unset first.
+    void SetProgressWindow(QObject* pProgressWindow) { m_pProgressWindow = pProgressWindow; }
+    // The key of the page shown, 0 before the first.
+    int CurrentPage() const { return m_nCurrentPage; }
+
+protected:
+    bool event(QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void CreateToolBar();
+    void CreatePages();
+    void AddPage(int nKey, int nTemplate, QSize preferredSize);
+    void CreateDivider();
+    void OnCommand(int nCommand);
+    void OnDividerMoved(int nDelta);
+    void LayOut();
+    void FitCurrentPage();
+    void SetDividerLimits();
+    void ApplyMinimumSize();
+    // Asks whether to exit while a worker runs, the worker held still meanwhile; stops it on Yes.
+    bool ConfirmStopWorker(const QString& strTitle, const QString& strQuestion);
+    void SendToProgressWindow(int nMessage);
+    void StorePlacement();
+
+    CAppData& m_appData;
+    CMainToolBar* m_pToolBar = nullptr;
+    CWindowRightPanel* m_pRightPanel = nullptr;
+    CWindowLeftPanel* m_pLeftPanel = nullptr;
+    CDivider* m_pDivider = nullptr;
+    QHash<int, CPage*> m_mapPages;
+    // The preferred size of the page shown; this until the first page is shown.
+    int m_nPageWidth = 450;
+    int m_nPageHeight = 450;
+    int m_nCurrentPage = 0;
+    QPointer<QObject> m_pProgressWindow;
+    bool m_bExiting = false;
+};
