@@ -72,7 +72,7 @@ std::string FolderOf(const std::string& strPath) {
 
 // Writes bytes to a new private file beside strPath and renames it over strPath.
 int WriteAndRename(const std::string& strPath, std::string_view bytes) {
-    std::string strTemporary = FolderOf(strPath) + ".settings-XXXXXX";
+    std::string strTemporary = FolderOf(strPath) + ".vetusweep-XXXXXX";
     const Descriptor temporary(mkostemp(strTemporary.data(), O_CLOEXEC));
     if (temporary.Get() < 0) {
         return CauseOf(errno);

@@ -1,0 +1,10 @@
+# The installation folder holds the program directly; settings.dat is written there by the program.
+install(TARGETS vetusweep RUNTIME DESTINATION .)
+
+# Then, for the user who installs: the launcher entry, its icons and the installer record, written by a
+# script that reads the XDG folders at install time. vetusweep-register runs from the build folder.
+install(CODE "
+set(VETUSWEEP_REGISTER [[$<TARGET_FILE:vetusweep-register>]])
+set(VETUSWEEP_ICON_FOLDER [[${PROJECT_SOURCE_DIR}/res/icons]])
+include([[${CMAKE_CURRENT_LIST_DIR}/InstallUserEntries.cmake]])
+")
