@@ -16,11 +16,11 @@ void CDelEntriesThread::Run() {
     m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
     m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
     StartProgressClock();
-    // Rows are removed once at the end: nobody reads the table while the worker runs, and removing
-    // them one by one would cost the whole table per deleted file.
+    // Rows are removed once at the end, where the windows are not reading the table: removing them one
+    // by one would cost the whole table per deleted file.
     std::vector<bool> arrDeleted(static_cast<std::size_t>(m_pAppData->ResultCount()), false);
     DeleteMarkedRows(arrDeleted);
-    m_pAppData->RemoveResults(arrDeleted);
+    m_pHost->ChangeResults([this, &arrDeleted] { m_pAppData->RemoveResults(arrDeleted); });
     m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
     m_pHost->PostWorkerMessage(WM_WORKER_DONE);
     ReturnToIdle();

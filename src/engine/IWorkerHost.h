@@ -2,6 +2,7 @@
 
 #include "engine/ChoiceButtons.h"
 
+#include <functional>
 #include <string>
 
 // How a worker reaches the windows: the progress notices, the boxes and the search page's refresh.
@@ -22,4 +23,7 @@ public:
                                 const std::string& strText, int nIcon) = 0;
     // Has the search page show the result table again, and waits until it has.
     virtual void RefreshResults() = 0;
+    // Runs fnChange, a change of the result table's rows, where nobody reads the table meanwhile (the
+    // windows show it while a deletion runs), and waits until it has run.
+    virtual void ChangeResults(const std::function<void()>& fnChange) = 0;
 };

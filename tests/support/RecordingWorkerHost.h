@@ -35,6 +35,7 @@ public:
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
     void RefreshResults() override;
+    void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
 
     // Runs worker to its end with a progress notice after every item, stopping it at notice nNotice.
     void RunStoppingAt(CWorkerThread& worker, int nNotice);

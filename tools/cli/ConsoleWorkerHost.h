@@ -34,6 +34,8 @@ public:
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
     void RefreshResults() override {}
+    // Nothing else reads the table here.
+    void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
 
 private:
     void ShowProgress();

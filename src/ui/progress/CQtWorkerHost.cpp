@@ -24,14 +24,14 @@ struct PendingCall {
 CQtWorkerHost::CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage)
     : m_pProgressWindow(pProgressWindow), m_pPage(pPage) {}
 
-int CQtWorkerHost::WaitForUserInterface(const std::function<int()>& work, int nFallback) {
+std::optional<int> CQtWorkerHost::WaitForUserInterface(const std::function<int()>& work) {
     if (QThread::currentThread() == m_pProgressWindow->thread()) {
         return work();
     }
     auto pCall = std::make_shared<PendingCall>();
     std::unique_lock lock(m_mutex);
     if (m_bReleased) {
-        return nFallback;
+        return std::nullopt;
     }
     // Queued to the progress window: if the window goes first, the call goes with it unrun.
     QMetaObject::invokeMethod(
@@ -47,7 +47,7 @@ int CQtWorkerHost::WaitForUserInterface(const std::function<int()>& work, int nF
         },
         Qt::QueuedConnection);
     m_done.wait(lock, [this, &pCall] { return pCall->m_bDone || m_bReleased; });
-    return pCall->m_bDone ? pCall->m_nResult : nFallback;
+    return pCall->m_bDone ? std::optional(pCall->m_nResult) : std::nullopt;
 }
 
 void CQtWorkerHost::Release() {
@@ -60,13 +60,11 @@ void CQtWorkerHost::Release() {
 
 void CQtWorkerHost::SendWorkerMessage(int nMessage) {
     // Delivered in turn with the notices posted before it.
-    WaitForUserInterface(
-        [this, nMessage] {
-            QEvent event(static_cast<QEvent::Type>(nMessage));
-            QCoreApplication::sendEvent(m_pProgressWindow, &event);
-            return 0;
-        },
-        0);
+    WaitForUserInterface([this, nMessage] {
+        QEvent event(static_cast<QEvent::Type>(nMessage));
+        QCoreApplication::sendEvent(m_pProgressWindow, &event);
+        return 0;
+    });
 }
 
 void CQtWorkerHost::PostWorkerMessage(int nMessage) {
@@ -78,29 +76,36 @@ void CQtWorkerHost::PostWorkerMessage(int nMessage) {
 
 int CQtWorkerHost::AskChoice(const std::string& strTitle, const std::string& strCaption,
                              const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
-    return WaitForUserInterface(
-        [&] {
-            return ::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText),
-                               nIcon, buttons);
-        },
-        ANSWER_CANCEL);
+    return WaitForUserInterface([&] {
+               return ::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText),
+                                  nIcon, buttons);
+           })
+        .value_or(ANSWER_CANCEL);
 }
 
 void CQtWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                                    const std::string& strText, int nIcon) {
-    WaitForUserInterface(
-        [&] {
-            CMessageBoxSink().ShowMessageBox(strTitle, strCaption, strText, nIcon);
-            return 0;
-        },
-        0);
+    WaitForUserInterface([&] {
+        CMessageBoxSink().ShowMessageBox(strTitle, strCaption, strText, nIcon);
+        return 0;
+    });
 }
 
 void CQtWorkerHost::RefreshResults() {
-    WaitForUserInterface(
-        [this] {
-            m_pPage->RefreshResults();
-            return 0;
-        },
-        0);
+    WaitForUserInterface([this] {
+        m_pPage->RefreshResults();
+        return 0;
+    });
+}
+
+void CQtWorkerHost::ChangeResults(const std::function<void()>& fnChange) {
+    // The page shows the changed table in the same step, never rows the table no longer holds.
+    const std::optional<int> done = WaitForUserInterface([this, &fnChange] {
+        fnChange();
+        m_pPage->RefreshResults();
+        return 0;
+    });
+    if (!done) {
+        fnChange();
+    }
 }

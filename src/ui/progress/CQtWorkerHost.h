@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 class IProgressPage;
 class QObject;
@@ -25,6 +26,9 @@ public:
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
     void RefreshResults() override;
+    // On the user-interface thread, followed there by RefreshResults; on the worker's own thread once
+    // released.
+    void ChangeResults(const std::function<void()>& fnChange) override;
 
     // Ends every wait of the worker, now and later, as a closed box ends (ANSWER_CANCEL), and drops its
     // notices: the progress window calls it before joining the worker, since the user-interface thread
@@ -32,8 +36,8 @@ public:
     void Release();
 
 private:
-    // Runs work on the user-interface thread and gives its result; fallback at once once released.
-    int WaitForUserInterface(const std::function<int()>& work, int nFallback);
+    // Runs work on the user-interface thread and gives its result; nothing, at once, once released.
+    std::optional<int> WaitForUserInterface(const std::function<int()>& work);
 
     QPointer<QObject> m_pProgressWindow;
     IProgressPage* m_pPage;

@@ -24,12 +24,20 @@ public:
     const SearchCriteria& Criteria() const override { return m_criteria; }
     std::int32_t MarkedRowCount() const override { return m_nMarked; }
     void DisableFind() override { ++m_nDisableFindCalls; }
-    void RefreshResults() override { ++m_nRefreshCalls; }
+    void RefreshResults() override {
+        ++m_nRefreshCalls;
+        if (m_pAppData != nullptr) {
+            m_arrRefreshes.push_back({m_pAppData->ResultCount(), m_pAppData->m_nRequestedJob});
+        }
+    }
 
     SearchCriteria m_criteria;
     std::int32_t m_nMarked = 0;
     int m_nDisableFindCalls = 0;
     int m_nRefreshCalls = 0;
+    // The table's length and the requested job at each refresh, when m_pAppData is set.
+    const CAppData* m_pAppData = nullptr;
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_arrRefreshes;
 };
 
 class ProgressWindowTest : public testing::Test {
@@ -192,6 +200,24 @@ TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
     SendToWindow(WM_RESUME_WORKER);
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_EQ(m_appData.ResultCount(), 0);
+}
+
+TEST_F(ProgressWindowTest, TheShrunkTableIsShownInTheStepThatShrinksIt) {
+    Start(CAppData::JOB_SEARCH, "Files Searching");
+    ASSERT_TRUE(WaitUntilClosed());
+    const std::int32_t nFound = m_appData.ResultCount();
+    ASSERT_EQ(nFound, FILE_COUNT);
+    m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 0);
+    m_appData.m_arrMarks[0] = 1;
+    m_appData.m_arrMarks[2] = 1;
+    m_page.m_nMarked = 2;
+    m_page.m_pAppData = &m_appData;
+    Start(CAppData::JOB_DELETE, "Deleting Files");
+    ASSERT_TRUE(WaitUntilClosed());
+    // Once while the job is still on, with the rows already gone; then once it is over.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> arrExpected = {
+        {nFound - 2, CAppData::JOB_DELETE}, {nFound - 2, CAppData::JOB_NONE}};
+    EXPECT_EQ(m_page.m_arrRefreshes, arrExpected);
 }
 
 TEST_F(ProgressWindowTest, ADeletionAsksItsOwnQuestion) {
