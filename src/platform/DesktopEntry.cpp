@@ -62,13 +62,17 @@ std::string DesktopEntryExecQuote(const std::string& strPath) {
     return StringValue(PercentDoubled(QuotedArgument(strPath)));
 }
 
-std::string DesktopEntryText(const std::string& strName, const std::string& strExecPath,
-                             const std::string& strIcon, const std::string& strComment) {
+std::string DesktopEntryRunText(const std::string& strName, const std::string& strExecPath) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=" +
-           StringValue(strName) + "\nExec=" + DesktopEntryExecQuote(strExecPath) +
-           "\nIcon=" + StringValue(strIcon) + "\nComment=" + StringValue(strComment) +
+           StringValue(strName) + "\nExec=" + DesktopEntryExecQuote(strExecPath) + "\n";
+}
+
+std::string DesktopEntryText(const std::string& strName, const std::string& strExecPath,
+                             const std::string& strIcon, const std::string& strComment) {
+    return DesktopEntryRunText(strName, strExecPath) + "Icon=" + StringValue(strIcon) +
+           "\nComment=" + StringValue(strComment) +
            "\nCategories=Utility;FileTools;\n"
            "Terminal=false\n";
 }

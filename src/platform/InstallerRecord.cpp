@@ -2,48 +2,18 @@
 
 #include "platform/LockedFile.h"
 #include "platform/PrivateFolders.h"
+#include "platform/XdgFolders.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string EnvironmentValue(const char* pszName) {
-    const char* pszValue = std::getenv(pszName);
-    return pszValue != nullptr ? pszValue : "";
-}
-
-std::string WithSlash(std::string strFolder) {
-    if (strFolder.empty() || strFolder.back() != '/') {
-        strFolder += '/';
-    }
-    return strFolder;
-}
-
-// $HOME, or the account's home folder when HOME is not set.
-std::string HomeFolder() {
-    std::string strHome = EnvironmentValue("HOME");
-    if (strHome.empty()) {
-        if (const passwd* pAccount = getpwuid(getuid())) {
-            strHome = pAccount->pw_dir;
-        }
-    }
-    return strHome;
-}
-
-std::string XdgDataFolder() {
-    const std::string strData = EnvironmentValue("XDG_DATA_HOME");
-    // The XDG rules ignore a relative path here.
-    return !strData.empty() && strData.front() == '/' ? WithSlash(strData)
-                                                      : WithSlash(HomeFolder()) + ".local/share/";
-}
 
 // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} in hexadecimal digits; a code of this shape is also a safe
 // file name.
@@ -90,8 +60,9 @@ int ReadRecord(const std::string& strPath, std::string& strText) {
 } // namespace
 
 std::string InstallerRecordFolder() {
-    const std::string strFolder = EnvironmentValue("VETUSWEEP_INSTALLER_RECORDS");
-    return strFolder.empty() ? XdgDataFolder() + "vetusweep/installer/" : WithSlash(strFolder);
+    const char* pszFolder = std::getenv("VETUSWEEP_INSTALLER_RECORDS");
+    return pszFolder == nullptr || *pszFolder == '\0' ? XdgDataHome() + "vetusweep/installer/"
+                                                      : FolderWithSlash(pszFolder);
 }
 
 int QueryProductProperty(const std::string& strProductCode, const std::string& strProperty,

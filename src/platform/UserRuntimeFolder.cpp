@@ -1,19 +1,10 @@
 #include "platform/UserRuntimeFolder.h"
 
+#include "platform/XdgFolders.h"
+
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-std::string WithSlash(std::string strFolder) {
-    if (strFolder.empty() || strFolder.back() != '/') {
-        strFolder += '/';
-    }
-    return strFolder;
-}
-
-} // namespace
 
 bool IsPrivateFolder(const std::string& strFolder) {
     struct stat status {};
@@ -24,10 +15,10 @@ bool IsPrivateFolder(const std::string& strFolder) {
 std::string UserRuntimeFolder() {
     const char* pszRuntime = std::getenv("XDG_RUNTIME_DIR");
     if (pszRuntime != nullptr && pszRuntime[0] == '/' && IsPrivateFolder(pszRuntime)) {
-        return WithSlash(pszRuntime);
+        return FolderWithSlash(pszRuntime);
     }
     // Another user may have made the name first; the checks below then refuse it.
     const std::string strFallback = "/tmp/vetusweep-" + std::to_string(geteuid());
     mkdir(strFallback.c_str(), S_IRWXU);
-    return IsPrivateFolder(strFallback) ? WithSlash(strFallback) : std::string();
+    return IsPrivateFolder(strFallback) ? FolderWithSlash(strFallback) : std::string();
 }

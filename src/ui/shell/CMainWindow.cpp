@@ -8,6 +8,9 @@
 #include "ui/common/CWindowMessage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/progress/CWindowProgressUnDelete.h"
+#include "ui/search/CWindowWiperEntries.h"
+#include "ui/settings/CWindowSettings.h"
 #include "ui/shell/CDivider.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CWindowLeftPanel.h"
@@ -68,15 +71,18 @@ void CMainWindow::CreateToolBar() {
 }
 
 void CMainWindow::CreatePages() {
-    AddPage(PAGE_ABOUT, 130, {480, 450});
-    AddPage(PAGE_SETTINGS, 107, {480, 350});
-    AddPage(PAGE_HELP, 135, {480, 450});
-    AddPage(PAGE_CHECK_UPDATES, 131, {480, 420});
-    AddPage(PAGE_DELETE_FILES, 143, {530, 520});
+    AddPage(PAGE_ABOUT, new CPage(130, {480, 450}, m_pRightPanel));
+    m_pWindowSettings = new CWindowSettings(m_appData, m_pRightPanel);
+    AddPage(PAGE_SETTINGS, m_pWindowSettings);
+    AddPage(PAGE_HELP, new CPage(135, {480, 450}, m_pRightPanel));
+    AddPage(PAGE_CHECK_UPDATES, new CPage(131, {480, 420}, m_pRightPanel));
+    auto* pSearchPage = new CWindowWiperEntries(m_appData, m_pRightPanel);
+    AddPage(PAGE_DELETE_FILES, pSearchPage);
+    SetProgressWindow(&pSearchPage->ProgressWindow());
 }
 
-void CMainWindow::AddPage(int nKey, int nTemplate, QSize preferredSize) {
-    m_mapPages.insert(nKey, new CPage(nTemplate, preferredSize, m_pRightPanel));
+void CMainWindow::AddPage(int nKey, CPage* pPage) {
+    m_mapPages.insert(nKey, pPage);
 }
 
 void CMainWindow::CreateDivider() {
@@ -106,8 +112,7 @@ int CMainWindow::ShowPage(int nKey) {
 }
 
 bool CMainWindow::ConfirmDiscardSettings() {
-    // No page holds changes that wait for Apply yet.
-    return true;
+    return m_pWindowSettings == nullptr || m_pWindowSettings->ConfirmDiscardSettings(this);
 }
 
 void CMainWindow::CheckToolbarButton(int nCommand) {

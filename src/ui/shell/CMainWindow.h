@@ -10,6 +10,7 @@ class CMainToolBar;
 class CPage;
 class CWindowLeftPanel;
 class CWindowRightPanel;
+class CWindowSettings;
 
 // The program's one top-level window: the toolbar across the top, the navigation panel, the divider and
 // the page area holding the five pages, one of them shown. It comes back where the user left it and
@@ -52,7 +53,7 @@ protected:
 private:
     void CreateToolBar();
     void CreatePages();
-    void AddPage(int nKey, int nTemplate, QSize preferredSize);
+    void AddPage(int nKey, CPage* pPage);
     void CreateDivider();
     void OnCommand(int nCommand);
     void OnDividerMoved(int nDelta);
@@ -71,6 +72,7 @@ private:
     CWindowLeftPanel* m_pLeftPanel = nullptr;
     CDivider* m_pDivider = nullptr;
     QHash<int, CPage*> m_mapPages;
+    CWindowSettings* m_pWindowSettings = nullptr;
     // The preferred size of the page shown; this until the first page is shown.
     int m_nPageWidth = 450;
     int m_nPageHeight = 450;

@@ -1,0 +1,86 @@
+#include "ui/search/CCustomList.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+// Above the text's height, so rows read like the system's list rows.
+constexpr int ROW_PADDING = 4;
+
+} // namespace
+
+CCustomList::CCustomList(QWidget* pParent) : QTableView(pParent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The page sorts through its model, which keeps the sort state for the whole run.
+    setSortingEnabled(false);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One fixed height for every row: the view then lays out any number of rows without asking each.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + ROW_PADDING);
+    QHeaderView* pHeader = horizontalHeader();
+    pHeader->setSectionsClickable(true);
+    pHeader->setHighlightSections(false);
+    pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The header reports clicks of the left button only.
+    connect(pHeader, &QHeaderView::sectionClicked, this, &CCustomList::HeaderClicked);
+}
+
+void CCustomList::EnableHeaderTips() {
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+bool CCustomList::SetHeaderTip(int nColumn, const QString& strText) {
+    if (nColumn < 0 || nColumn >= horizontalHeader()->count()) {
+        return false;
+    }
+    m_mapHeaderTips.insert(nColumn, strText);
+    return true;
+}
+
+QString CCustomList::HeaderTip(int nColumn) const {
+    return m_mapHeaderTips.value(nColumn);
+}
+
+QString CCustomList::WrapTipText(const QString& strText) {
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList arrLines;
+    for (const QString& strWord : strText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString strLonger = arrLines.isEmpty() ? strWord : arrLines.last() + QLatin1Char(' ') + strWord;
+        if (!arrLines.isEmpty() && metrics.horizontalAdvance(strLonger) <= MAX_TIP_WIDTH) {
+            arrLines.last() = strLonger;
+        } else {
+            arrLines.append(strWord);
+        }
+    }
+    return arrLines.join(QLatin1Char('\n'));
+}
+
+bool CCustomList::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == horizontalHeader()->viewport() && pEvent->type() == QEvent::ToolTip) {
+        ShowHeaderTip(static_cast<const QHelpEvent&>(*pEvent));
+        return true;
+    }
+    return QTableView::eventFilter(pWatched, pEvent);
+}
+
+void CCustomList::ShowHeaderTip(const QHelpEvent& event) {
+    const QHeaderView* pHeader = horizontalHeader();
+    const int nColumn = pHeader->logicalIndexAt(event.pos());
+    const QString strTip = HeaderTip(nColumn);
+    if (strTip.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // The section's place now, so that the tip goes when the mouse leaves the section.
+    const QRect rectSection(pHeader->sectionViewportPosition(nColumn), 0, pHeader->sectionSize(nColumn),
+                            pHeader->viewport()->height());
+    QToolTip::showText(event.globalPos(), WrapTipText(strTip), pHeader->viewport(), rectSection);
+}

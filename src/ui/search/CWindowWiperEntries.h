@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/SearchCriteria.h"
+#include "engine/SearchFormValues.h"
+#include "ui/common/CPage.h"
+#include "ui/progress/IProgressPage.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CAppData;
+class CCustomList;
+class CResultsModel;
+class CWindowProgressUnDelete;
+class QAbstractButton;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+
+// The search page: the criteria form with Find, the locations to search, and the results with Delete.
+// Find and Delete run their worker behind the progress window; the page keeps the buttons that could
+// disturb a running job disabled until the worker's RefreshResults.
+class CWindowWiperEntries final : public CPage, public IProgressPage {
+    Q_OBJECT
+
+public:
+    // appData holds the locations and the result table; it must outlive the page.
+    CWindowWiperEntries(CAppData& appData, QWidget* pParent);
+    ~CWindowWiperEntries() override;
+
+    const SearchCriteria& Criteria() const override { return m_criteria; }
+    std::int32_t MarkedRowCount() const override { return static_cast<std::int32_t>(m_arrMarkedRows.size()); }
+    void DisableFind() override;
+    // Shows the result table again in table order with the totals line; once no job is left, enables
+    // Find and Delete.
+    void RefreshResults() override;
+    // The window that runs the page's jobs.
+    CWindowProgressUnDelete& ProgressWindow() const { return *m_wndProgress; }
+
+    void OnFind();
+    void OnDelete();
+    void OnAdd();
+    void OnRemove();
+    void OnEmptyList();
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    void OnInitDialog();
+    void DoDataExchange(bool bIn);
+    // Runs a form handler between data exchange "in" and "out".
+    template <typename Rule> void ApplyFormRule(Rule rule);
+    void OnAllFiles();
+    void OnSpecifyType();
+    void OnDateModeChanged();
+    void OnPrecisionChanged();
+    void OnSizeModeChanged();
+    void SetDatePickers(bool bFromDate, bool bFromTime, bool bToDate, bool bToTime);
+    SearchFormValues FormValues() const;
+    void RefreshLocations();
+    void UpdateLocationSelection();
+    void ApplyLocationButtonRule();
+    void OnHeaderClick(int nColumn);
+    void CollectMarkedRows();
+    void OpenProgressWindow(const char* pszCaption);
+
+    CAppData& m_appData;
+    QPointer<CWindowProgressUnDelete> m_wndProgress;
+    std::vector<std::int32_t> m_arrMarkedRows;
+    std::string m_strPattern = "*.doc";
+    SearchCriteria m_criteria;
+    bool m_bAllFiles = true;
+    bool m_bSpecifyType = false;
+    bool m_bDateAndTime = false;
+    QDateTime m_dtFromDate;
+    QDateTime m_dtToDate;
+    QDateTime m_dtFromTime;
+    QDateTime m_dtToTime;
+    std::vector<std::int32_t> m_arrSelectedLocations;
+    std::string m_strChosenFolder;
+    QString m_strStampText;
+    QString m_strDateModeText;
+    QString m_strSizeModeText;
+    QString m_strUnitText;
+    QString m_strPrecisionText;
+    std::int32_t m_nSizeFromValue = 0;
+    std::int32_t m_nSizeToValue = 10;
+
+    QAbstractButton* m_pAllFiles = nullptr;
+    QAbstractButton* m_pSpecifyType = nullptr;
+    QLineEdit* m_pPattern = nullptr;
+    QComboBox* m_pStamp = nullptr;
+    QComboBox* m_pDateMode = nullptr;
+    QComboBox* m_pPrecision = nullptr;
+    QComboBox* m_pSizeMode = nullptr;
+    QComboBox* m_pUnit = nullptr;
+    QDateTimeEdit* m_pFromDate = nullptr;
+    QDateTimeEdit* m_pToDate = nullptr;
+    QDateTimeEdit* m_pFromTime = nullptr;
+    QDateTimeEdit* m_pToTime = nullptr;
+    QLineEdit* m_pSizeFrom = nullptr;
+    QLineEdit* m_pSizeTo = nullptr;
+    QLabel* m_pDateFromLabel = nullptr;
+    QLabel* m_pDateToLabel = nullptr;
+    QLabel* m_pSizeFromLabel = nullptr;
+    QLabel* m_pSizeToLabel = nullptr;
+    QPushButton* m_pAdd = nullptr;
+    QPushButton* m_pRemove = nullptr;
+    QPushButton* m_pEmptyList = nullptr;
+    QPushButton* m_pFind = nullptr;
+    QPushButton* m_pDelete = nullptr;
+    CCustomList* m_pLocations = nullptr;
+    QStandardItemModel* m_pLocationsModel = nullptr;
+    CCustomList* m_pResults = nullptr;
+    CResultsModel* m_pResultsModel = nullptr;
+    QLabel* m_pTotals = nullptr;
+    QGroupBox* m_pResultsFrame = nullptr;
+};

@@ -1,0 +1,527 @@
+#include "ui/search/CWindowWiperEntries.h"
+
+#include "BoxAnswerer.h"
+#include "TempTree.h"
+#include "TimeZoneScope.h"
+#include "UserMouse.h"
+#include "app/CAppData.h"
+#include "engine/WorkerMessages.h"
+#include "ui/progress/CWindowProgressUnDelete.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// 2024-03-01 12:00:00 UTC and a day apart from there.
+constexpr std::int64_t T_BASE = 1709294400;
+constexpr std::int64_t DAY = 86400;
+// No search or deletion of these small trees takes this long.
+constexpr int JOB_TIMEOUT_MS = 10000;
+
+template <typename Control = QWidget> Control* ControlOf(QWidget& page, int nId) {
+    auto* pControl = page.findChild<Control*>(QString::number(nId));
+    EXPECT_NE(pControl, nullptr) << nId;
+    return pControl;
+}
+
+// Answers the next folder chooser with strFolder, as a user who browses there and presses Choose.
+void ChooseFolderWhenAsked(const std::string& strFolder) {
+    QTimer::singleShot(0, [strFolder] {
+        QFileDialog* pDialog = nullptr;
+        QTest::qWaitFor([&pDialog] {
+            for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+                if (auto* pChooser = qobject_cast<QFileDialog*>(pWindow); pChooser && pChooser->isVisible()) {
+                    pDialog = pChooser;
+                }
+            }
+            return pDialog != nullptr;
+        });
+        ASSERT_NE(pDialog, nullptr) << "no folder chooser showed";
+        pDialog->setDirectory(QString::fromStdString(strFolder));
+        // What the chooser's own button does.
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+}
+
+class SearchPageTest : public testing::Test {
+protected:
+    SearchPageTest() {
+        m_window.setGeometry(50, 50, 560, 560);
+        m_pPage->setGeometry(0, 0, 535, 539);
+        m_pPage->show();
+        m_window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    ~SearchPageTest() override { delete m_pPage; }
+
+    CWindowWiperEntries& Page() { return *m_pPage; }
+    QWidget* Control(int nId) { return ControlOf(*m_pPage, nId); }
+    QPushButton* Button(int nId) { return ControlOf<QPushButton>(*m_pPage, nId); }
+    QComboBox* List(int nId) { return ControlOf<QComboBox>(*m_pPage, nId); }
+    QLineEdit* Edit(int nId) { return ControlOf<QLineEdit>(*m_pPage, nId); }
+    QAbstractItemView* Results() { return ControlOf<QAbstractItemView>(*m_pPage, 1219); }
+    QAbstractItemView* Locations() { return ControlOf<QAbstractItemView>(*m_pPage, 1230); }
+
+    // Chooses an item of a drop-down list as the user does.
+    void Choose(int nId, const QString& strItem) {
+        QComboBox* pList = List(nId);
+        const int nIndex = pList->findText(strItem);
+        ASSERT_GE(nIndex, 0) << strItem.toStdString();
+        pList->setCurrentIndex(nIndex);
+        emit pList->activated(nIndex);
+    }
+
+    void AddLocation(const std::string& strFolder) {
+        ChooseFolderWhenAsked(strFolder);
+        UserClick(*Button(1216));
+    }
+
+    // The texts of a list, row by row.
+    static std::vector<std::vector<QString>> Rows(QAbstractItemView& view) {
+        std::vector<std::vector<QString>> arrRows;
+        const QAbstractItemModel* pModel = view.model();
+        for (int nRow = 0; nRow < pModel->rowCount(); ++nRow) {
+            std::vector<QString> arrCells;
+            for (int nColumn = 0; nColumn < pModel->columnCount(); ++nColumn) {
+                arrCells.push_back(pModel->index(nRow, nColumn).data().toString());
+            }
+            arrRows.push_back(arrCells);
+        }
+        return arrRows;
+    }
+
+    std::vector<QString> Column(QAbstractItemView& view, int nColumn) {
+        std::vector<QString> arrCells;
+        for (const std::vector<QString>& arrRow : Rows(view)) {
+            arrCells.push_back(arrRow[static_cast<std::size_t>(nColumn)]);
+        }
+        return arrCells;
+    }
+
+    void ClickHeader(QAbstractItemView& view, int nColumn) {
+        auto* pTable = qobject_cast<QTableView*>(&view);
+        ASSERT_NE(pTable, nullptr);
+        QHeaderView* pHeader = pTable->horizontalHeader();
+        const int nX = pHeader->sectionViewportPosition(nColumn) + pHeader->sectionSize(nColumn) / 2;
+        UserClickAt(*pHeader->viewport(), QPoint(nX, pHeader->height() / 2));
+    }
+
+    // Selects the rows as a user does, a click and Ctrl+clicks.
+    void SelectRows(QAbstractItemView& view, const std::vector<int>& arrRows) {
+        bool bFirst = true;
+        for (const int nRow : arrRows) {
+            const QModelIndex index = view.model()->index(nRow, 1);
+            view.scrollTo(index);
+            const QRect rect = view.visualRect(index);
+            UserClickAt(*view.viewport(), rect.center(), bFirst ? Qt::NoModifier : Qt::ControlModifier);
+            bFirst = false;
+        }
+    }
+
+    bool WaitForIdle() {
+        return QTest::qWaitFor(
+            [this] {
+                return m_appData.m_nRequestedJob == CAppData::JOB_NONE &&
+                       m_appData.m_nActivity == CAppData::JOB_NONE && Button(1217)->isEnabled();
+            },
+            JOB_TIMEOUT_MS);
+    }
+
+    void Find() { UserClick(*Button(1217)); }
+
+    // A tree of four files with their sizes and modification days.
+    void MakeTree() {
+        const std::map<std::string, std::pair<std::uint64_t, int>> arrFiles = {{"report.doc", {300, 3}},
+                                                                               {"Notes.DOC", {5, 1}},
+                                                                               {"b/list.txt", {1200, 2}},
+                                                                               {"b/a/plain", {40, 4}}};
+        for (const auto& [strName, sizeAndDay] : arrFiles) {
+            m_tree.AddFile(strName, sizeAndDay.first);
+            m_tree.SetTimes(strName, T_BASE + sizeAndDay.second * DAY, T_BASE);
+        }
+    }
+
+    TimeZoneScope m_utc{"UTC"};
+    TempTree m_tree;
+    CAppData m_appData;
+    QWidget m_window;
+    CWindowWiperEntries* m_pPage = new CWindowWiperEntries(m_appData, &m_window);
+};
+
+TEST_F(SearchPageTest, OpensWithTheTemplatesControlsAndStates) {
+    EXPECT_EQ(Page().objectName(), "143");
+    EXPECT_EQ(Page().PreferredSize(), QSize(530, 520));
+    EXPECT_TRUE(ControlOf<QRadioButton>(Page(), 1213)->isChecked());
+    EXPECT_FALSE(ControlOf<QRadioButton>(Page(), 1215)->isChecked());
+    EXPECT_EQ(Edit(1218)->text(), "*.doc");
+    EXPECT_FALSE(Edit(1218)->isEnabled());
+    EXPECT_EQ(List(1214)->currentText(), "Modified Date");
+    EXPECT_EQ(List(1221)->currentText(), "any");
+    EXPECT_EQ(List(1225)->currentText(), "any");
+    EXPECT_EQ(List(1228)->currentText(), "MB");
+    EXPECT_EQ(List(1245)->currentText(), "Date");
+    EXPECT_EQ(Edit(1232)->text(), "0");
+    EXPECT_EQ(Edit(1233)->text(), "10");
+    EXPECT_TRUE(Button(1216)->isEnabled());
+    for (const int nId : {1217, 1240, 1237}) {
+        EXPECT_FALSE(Button(nId)->isEnabled()) << nId;
+    }
+    EXPECT_TRUE(Control(1244)->isHidden());
+    EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1241)->time(), QTime(0, 0, 0));
+    EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1242)->time(), QTime(23, 59, 59));
+    EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1239)->date(), QDate::currentDate());
+    EXPECT_EQ(Control(1213)->geometry(), QRect(114, 16, 55, 13));
+    // The results area already follows the page's size.
+    EXPECT_EQ(Control(1219)->geometry(), QRect(9, 315, 535 - 18, 539 - 355));
+    EXPECT_EQ(Control(1230)->geometry(), QRect(12, 201, 382, 91));
+}
+
+TEST_F(SearchPageTest, DateModeAndPrecisionEnableThePickersTheyUse) {
+    struct Case {
+        const char* m_pszDateMode;
+        const char* m_pszPrecision;
+        // From date, from time, to date, to time, precision list, the From/To labels.
+        std::array<bool, 6> m_arrEnabled;
+    };
+    const Case arrCases[] = {
+        {"any", "Date", {false, false, false, false, false, false}},
+        {"is", "Date", {true, false, false, false, true, false}},
+        {"is before", "Date and Time", {true, true, false, false, true, false}},
+        {"is after", "Date", {true, false, false, false, true, false}},
+        {"is between", "Date", {true, false, true, false, true, true}},
+        {"is between", "Date and Time", {true, true, true, true, true, true}},
+    };
+    for (const Case& c : arrCases) {
+        SCOPED_TRACE(std::string(c.m_pszDateMode) + " / " + c.m_pszPrecision);
+        Choose(1221, "is");
+        Choose(1245, c.m_pszPrecision);
+        Choose(1221, c.m_pszDateMode);
+        const std::array<bool, 6> arrEnabled = {Control(1239)->isEnabled(), Control(1241)->isEnabled(),
+                                                Control(1243)->isEnabled(), Control(1242)->isEnabled(),
+                                                Control(1245)->isEnabled(), Control(1236)->isEnabled()};
+        EXPECT_EQ(arrEnabled, c.m_arrEnabled);
+        for (const int nId : {1239, 1241, 1243, 1242, 1245}) {
+            EXPECT_TRUE(Control(nId)->isVisible()) << nId;
+        }
+        EXPECT_EQ(Control(1236)->isVisible(), c.m_arrEnabled[5]);
+        EXPECT_EQ(Control(1226)->isVisible(), c.m_arrEnabled[5]);
+    }
+}
+
+TEST_F(SearchPageTest, ChangingThePrecisionResetsTheTimes) {
+    Choose(1221, "is between");
+    Choose(1245, "Date and Time");
+    ControlOf<QDateTimeEdit>(Page(), 1241)->setTime(QTime(8, 30, 0));
+    ControlOf<QDateTimeEdit>(Page(), 1242)->setTime(QTime(9, 15, 0));
+    Choose(1245, "Date");
+    EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1241)->time(), QTime(0, 0, 0));
+    EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1242)->time(), QTime(23, 59, 59));
+    EXPECT_FALSE(Control(1241)->isEnabled());
+    EXPECT_TRUE(Control(1243)->isEnabled());
+}
+
+TEST_F(SearchPageTest, SizeModesShowTheNumbersTheyUse) {
+    struct Case {
+        const char* m_pszMode;
+        bool m_bFromEnabled;
+        bool m_bToShown;
+        bool m_bUnitEnabled;
+    };
+    for (const Case& c : {Case{"is between", true, true, true}, Case{"is more than", true, false, true},
+                          Case{"is less than", true, false, true}, Case{"any", false, false, false}}) {
+        SCOPED_TRACE(c.m_pszMode);
+        Choose(1225, c.m_pszMode);
+        EXPECT_EQ(Control(1232)->isEnabled(), c.m_bFromEnabled);
+        EXPECT_TRUE(Control(1232)->isVisible());
+        EXPECT_EQ(Control(1233)->isVisible(), c.m_bToShown);
+        EXPECT_EQ(Control(1233)->isEnabled(), c.m_bToShown);
+        EXPECT_EQ(Control(1234)->isVisible(), c.m_bToShown);
+        EXPECT_EQ(Control(1235)->isVisible(), c.m_bToShown);
+        EXPECT_EQ(Control(1228)->isEnabled(), c.m_bUnitEnabled);
+    }
+}
+
+TEST_F(SearchPageTest, BetweenSizesProposeFromPlusTenAndEmptyNumbersBecomeZero) {
+    Choose(1225, "is more than");
+    Edit(1232)->setText("25");
+    Choose(1225, "is between");
+    EXPECT_EQ(Edit(1233)->text(), "35");
+    Edit(1233)->setText("99");
+    Edit(1232)->clear();
+    Choose(1214, "Created Date");
+    EXPECT_EQ(Edit(1232)->text(), "0");
+    EXPECT_EQ(Edit(1233)->text(), "99");
+    Choose(1225, "is between");
+    EXPECT_EQ(Edit(1233)->text(), "10");
+    // Only digits can be typed.
+    Edit(1232)->clear();
+    QTest::keyClicks(Edit(1232), "4a2");
+    EXPECT_EQ(Edit(1232)->text(), "42");
+}
+
+TEST_F(SearchPageTest, AllFilesPutsTheDefaultTypeBack) {
+    UserClick(*Control(1215));
+    EXPECT_TRUE(Edit(1218)->isEnabled());
+    EXPECT_FALSE(ControlOf<QRadioButton>(Page(), 1213)->isChecked());
+    Edit(1218)->setText("*.txt");
+    UserClick(*Control(1213));
+    EXPECT_EQ(Edit(1218)->text(), "*.doc");
+    EXPECT_FALSE(Edit(1218)->isEnabled());
+    EXPECT_TRUE(ControlOf<QRadioButton>(Page(), 1213)->isChecked());
+    EXPECT_FALSE(ControlOf<QRadioButton>(Page(), 1215)->isChecked());
+    // Clicking the chosen one again keeps it chosen.
+    UserClick(*Control(1213));
+    EXPECT_TRUE(ControlOf<QRadioButton>(Page(), 1213)->isChecked());
+}
+
+TEST_F(SearchPageTest, FindRefusesInOrderAndEmptiesTheResultsFirst) {
+    MakeTree();
+    m_appData.AppendResult("old.doc", "doc", "", "/x/", 1, {});
+    m_appData.m_nFoundCount = 1;
+    Page().RefreshResults();
+    ASSERT_EQ(Rows(*Results()).size(), 1u);
+    UserClick(*Control(1215));
+    Edit(1218)->setText("doc");
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click("Ok"));
+    Find();
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].m_strTitle, "Warning");
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "Please enter the file type in the following format: *.doc");
+    EXPECT_TRUE(Rows(*Results()).empty());
+    EXPECT_EQ(ControlOf<QLabel>(Page(), 1244)->text(), "Total number of found files: 0");
+    Edit(1218)->setText("*.doc");
+    answerer.Queue(BoxAnswerer::Click("Ok"));
+    Find();
+    ASSERT_EQ(answerer.Seen().size(), 2u);
+    EXPECT_EQ(answerer.Seen()[1].m_strText, "Please select any folder.");
+    EXPECT_EQ(m_appData.m_nRequestedJob, CAppData::JOB_NONE);
+}
+
+TEST_F(SearchPageTest, FindListsTheFilesWithTheirColumnsAndTotals) {
+    MakeTree();
+    AddLocation(m_tree.Root());
+    UserClick(*Control(1215));
+    Edit(1218)->setText("*.");
+    Find();
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(ControlOf<QLabel>(Page(), 1244)->text(), "Total number of found files: 4");
+    EXPECT_TRUE(Control(1244)->isVisible());
+    std::vector<std::vector<QString>> arrRows = Rows(*Results());
+    ASSERT_EQ(arrRows.size(), 4u);
+    std::map<QString, std::vector<QString>> mapByName;
+    for (std::size_t i = 0; i < arrRows.size(); ++i) {
+        EXPECT_EQ(arrRows[i][0], QString::number(i + 1));
+        mapByName[arrRows[i][1]] = arrRows[i];
+    }
+    const QString strRoot = QString::fromStdString(m_tree.Root());
+    EXPECT_EQ(mapByName["list.txt"], (std::vector<QString>{mapByName["list.txt"][0], "list.txt", "txt",
+                                                           strRoot + "/b/", "1200", "03/03/24 12:00:00"}));
+    EXPECT_EQ(mapByName["Notes.DOC"][2], "doc");
+    EXPECT_EQ(mapByName["plain"][3], strRoot + "/b/a/");
+    EXPECT_TRUE(Button(1224)->isEnabled());
+    EXPECT_TRUE(Button(1217)->isEnabled());
+}
+
+TEST_F(SearchPageTest, HeaderClicksSortAndRememberTheDirection) {
+    MakeTree();
+    AddLocation(m_tree.Root());
+    Find();
+    ASSERT_TRUE(WaitForIdle());
+    ClickHeader(*Results(), 4);
+    EXPECT_EQ(Column(*Results(), 4), (std::vector<QString>{"5", "40", "300", "1200"}));
+    ClickHeader(*Results(), 4);
+    EXPECT_EQ(Column(*Results(), 4), (std::vector<QString>{"1200", "300", "40", "5"}));
+    ClickHeader(*Results(), 2);
+    const std::vector<QString> arrTypes = Column(*Results(), 2);
+    EXPECT_EQ(arrTypes, (std::vector<QString>{"", "doc", "doc", "txt"}));
+    // Names sort without regard to case.
+    ClickHeader(*Results(), 1);
+    EXPECT_EQ(Column(*Results(), 1), (std::vector<QString>{"list.txt", "Notes.DOC", "plain", "report.doc"}));
+    ClickHeader(*Results(), 5);
+    EXPECT_EQ(Column(*Results(), 1), (std::vector<QString>{"Notes.DOC", "list.txt", "report.doc", "plain"}));
+    // A new search shows the table order; the date column, sorted last ascending, now sorts descending.
+    Find();
+    ASSERT_TRUE(WaitForIdle());
+    ClickHeader(*Results(), 5);
+    EXPECT_EQ(Column(*Results(), 1), (std::vector<QString>{"plain", "report.doc", "list.txt", "Notes.DOC"}));
+    // A click on the locations list's header sorts nothing.
+    const std::vector<std::vector<QString>> arrBefore = Rows(*Results());
+    ClickHeader(*Locations(), 0);
+    EXPECT_EQ(Rows(*Results()), arrBefore);
+}
+
+TEST_F(SearchPageTest, DeleteRemovesExactlyTheSortedRowsChosen) {
+    MakeTree();
+    AddLocation(m_tree.Root());
+    Find();
+    ASSERT_TRUE(WaitForIdle());
+    ClickHeader(*Results(), 4);
+    ClickHeader(*Results(), 4);
+    // Largest first: list.txt, report.doc, plain, Notes.DOC; the user picks the first and the third.
+    SelectRows(*Results(), {0, 2});
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click("Yes"));
+    UserClick(*Button(1224));
+    ASSERT_TRUE(WaitForIdle());
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "Do you really want to delete selected file(s)?");
+    EXPECT_FALSE(std::filesystem::exists(m_tree.Path("b/list.txt")));
+    EXPECT_FALSE(std::filesystem::exists(m_tree.Path("b/a/plain")));
+    EXPECT_TRUE(std::filesystem::exists(m_tree.Path("report.doc")));
+    EXPECT_TRUE(std::filesystem::exists(m_tree.Path("Notes.DOC")));
+    EXPECT_EQ(Column(*Results(), 0), (std::vector<QString>{"1", "2"}));
+    std::vector<QString> arrNames = Column(*Results(), 1);
+    std::sort(arrNames.begin(), arrNames.end());
+    EXPECT_EQ(arrNames, (std::vector<QString>{"Notes.DOC", "report.doc"}));
+    EXPECT_EQ(ControlOf<QLabel>(Page(), 1244)->text(), "Total number of found files: 4");
+}
+
+TEST_F(SearchPageTest, DeleteAsksFirstAndNeedsASelection) {
+    MakeTree();
+    AddLocation(m_tree.Root());
+    Find();
+    ASSERT_TRUE(WaitForIdle());
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click("Ok"));
+    UserClick(*Button(1224));
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "Please select any file.");
+    SelectRows(*Results(), {1});
+    answerer.Queue(BoxAnswerer::Click("No"));
+    UserClick(*Button(1224));
+    EXPECT_EQ(Rows(*Results()).size(), 4u);
+    EXPECT_EQ(m_appData.m_nRequestedJob, CAppData::JOB_NONE);
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(m_tree.Root()),
+                            std::filesystem::recursive_directory_iterator()),
+              6);
+}
+
+TEST_F(SearchPageTest, ButtonsStayDisabledWhileASearchRuns) {
+    MakeTree();
+    AddLocation(m_tree.Root());
+    AddLocation(m_tree.Path("b"));
+    SelectRows(*Locations(), {0});
+    // A location gone by the search's end makes the worker ask while the job still runs.
+    std::filesystem::rename(m_tree.Path("b"), m_tree.Path("c"));
+    BoxAnswerer answerer;
+    std::map<int, bool> mapEnabled;
+    answerer.Queue([&](QDialog& box) {
+        for (const int nId : {1216, 1217, 1224, 1240, 1237}) {
+            mapEnabled[nId] = Button(nId)->isEnabled();
+        }
+        BoxAnswerer::Click("Skip")(box);
+    });
+    Find();
+    ASSERT_TRUE(answerer.WaitForAnswers(1));
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(mapEnabled, (std::map<int, bool>{
+                              {1216, true}, {1217, false}, {1224, false}, {1240, false}, {1237, false}}));
+    EXPECT_TRUE(Button(1240)->isEnabled());
+    EXPECT_TRUE(Button(1237)->isEnabled());
+}
+
+TEST_F(SearchPageTest, RemoveAndEmptyFollowTheSelectionWhileADeletionRuns) {
+    MakeTree();
+    AddLocation(m_tree.Root());
+    Find();
+    ASSERT_TRUE(WaitForIdle());
+    SelectRows(*Results(), {0});
+    // The file is gone by the time the worker comes to it: it asks while the deletion runs.
+    const std::string strFirst = Rows(*Results())[0][3].toStdString() + Rows(*Results())[0][1].toStdString();
+    std::filesystem::remove(strFirst);
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click("Yes"));
+    std::map<int, bool> mapEnabled;
+    answerer.Queue([&](QDialog& box) {
+        SelectRows(*Locations(), {0});
+        for (const int nId : {1216, 1217, 1224, 1240, 1237}) {
+            mapEnabled[nId] = Button(nId)->isEnabled();
+        }
+        BoxAnswerer::Click("Skip")(box);
+    });
+    UserClick(*Button(1224));
+    ASSERT_TRUE(answerer.WaitForAnswers(2));
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(mapEnabled,
+              (std::map<int, bool>{{1216, true}, {1217, false}, {1224, false}, {1240, true}, {1237, true}}));
+}
+
+TEST_F(SearchPageTest, LocationsAreAddedOnceAndRemovedByTheirRows) {
+    for (const char* pszFolder : {"one", "two", "three", "four", "five", "Five"}) {
+        m_tree.AddFolder(pszFolder);
+    }
+    BoxAnswerer answerer;
+    for (const char* pszFolder : {"one", "two", "three", "four", "five", "Five"}) {
+        AddLocation(m_tree.Path(pszFolder));
+    }
+    answerer.Queue(BoxAnswerer::Click("Ok"));
+    AddLocation(m_tree.Path("two"));
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "This folder is already in list");
+    ASSERT_EQ(Rows(*Locations()).size(), 6u);
+    EXPECT_EQ(Rows(*Locations())[1], (std::vector<QString>{"2", QString::fromStdString(m_tree.Path("two"))}));
+    EXPECT_TRUE(Button(1237)->isEnabled());
+    EXPECT_FALSE(Button(1240)->isEnabled());
+    SelectRows(*Locations(), {1, 3});
+    EXPECT_TRUE(Button(1240)->isEnabled());
+    answerer.Queue(BoxAnswerer::Click("Yes"));
+    UserClick(*Button(1240));
+    EXPECT_EQ(answerer.Seen()[1].m_strText, "Do you want to remove 2 item(s) from list?");
+    EXPECT_EQ(Column(*Locations(), 0), (std::vector<QString>{"1", "2", "3", "4"}));
+    EXPECT_EQ(m_appData.m_arrLocations, (std::vector<std::string>{m_tree.Path("one"), m_tree.Path("three"),
+                                                                  m_tree.Path("five"), m_tree.Path("Five")}));
+    EXPECT_FALSE(Button(1240)->isEnabled());
+    answerer.Queue(BoxAnswerer::Click("No"));
+    UserClick(*Button(1237));
+    EXPECT_EQ(m_appData.m_arrLocations.size(), 4u);
+    answerer.Queue(BoxAnswerer::Click("Yes"));
+    UserClick(*Button(1237));
+    EXPECT_EQ(answerer.Seen()[3].m_strText, "Do you want to empty list?");
+    EXPECT_TRUE(m_appData.m_arrLocations.empty());
+    EXPECT_FALSE(Button(1240)->isEnabled());
+    EXPECT_FALSE(Button(1237)->isEnabled());
+}
+
+TEST_F(SearchPageTest, TheRootIsAddedAsASlash) {
+    AddLocation("/");
+    EXPECT_EQ(m_appData.m_arrLocations, std::vector<std::string>{"/"});
+}
+
+TEST_F(SearchPageTest, OnlyTheResultsAreaFollowsThePageSize) {
+    const QRect rectFind = Control(1217)->geometry();
+    m_pPage->resize(700, 650);
+    EXPECT_EQ(Control(1147)->geometry(), QRect(6, 300, 688, 340));
+    EXPECT_EQ(Control(1219)->geometry(), QRect(9, 315, 682, 295));
+    EXPECT_EQ(Control(1224)->geometry(), QRect(542, 611, 150, 25));
+    EXPECT_EQ(Control(1244)->geometry(), QRect(9, 611, 200, 25));
+    EXPECT_EQ(Control(1217)->geometry(), rectFind);
+}
+
+TEST_F(SearchPageTest, EnterAndEscapeDoNothing) {
+    UserClick(*Control(1215));
+    Edit(1218)->setFocus();
+    QTest::keyClick(Edit(1218), Qt::Key_Return);
+    QTest::keyClick(Edit(1218), Qt::Key_Escape);
+    EXPECT_TRUE(m_pPage->isVisible());
+    EXPECT_EQ(m_appData.m_nRequestedJob, CAppData::JOB_NONE);
+}
+
+} // namespace
