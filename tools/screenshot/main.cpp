@@ -1,17 +1,50 @@
 // Renders the main window as a fresh install shows it into a PNG file, for the README; run it with
-// QT_QPA_PLATFORM=offscreen.
+// QT_QPA_PLATFORM=offscreen. Given a page key, that page is chosen the way a user chooses it; given a
+// folder as well, the search page first searches it.
 #include "app/CAppData.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/search/CWindowWiperEntries.h"
+#include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CMainWindow.h"
+#include "ui/shell/CWindowLeftPanel.h"
+#include "ui/shell/PageKeys.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
+
+namespace {
+
+constexpr int SEARCH_TIMEOUT_MS = 60000;
+
+void ChoosePage(CMainWindow& window, int nKey) {
+    const bool bHelpGroup = nKey == PAGE_ABOUT || nKey == PAGE_HELP || nKey == PAGE_CHECK_UPDATES;
+    if (bHelpGroup) {
+        window.findChild<QToolButton*>(QString::number(CMainToolBar::CMD_HELP))->click();
+    }
+    window.findChild<CWindowLeftPanel*>()->SelectPage(nKey);
+}
+
+bool Search(CMainWindow& window, CAppData& appData, const char* pszFolder) {
+    auto* pPage = window.findChild<CWindowWiperEntries*>();
+    pPage->AddLocation(pszFolder);
+    pPage->OnFind();
+    return QTest::qWaitFor(
+        [&appData] {
+            return appData.m_nRequestedJob == CAppData::JOB_NONE && appData.m_nActivity == CAppData::JOB_NONE;
+        },
+        SEARCH_TIMEOUT_MS);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    QApplication::setFont(TemplateFont());
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [PAGE_KEY [FOLDER_TO_SEARCH]]\n", argv[0]);
         return 2;
     }
     QTemporaryDir installDir;
@@ -19,6 +52,15 @@ int main(int argc, char** argv) {
     appData.m_strInstallDir = installDir.path().toStdString() + '/';
     CMainWindow window(appData);
     window.InitializeMainWindow();
+    if (argc > 2) {
+        ChoosePage(window, std::atoi(argv[2]));
+    }
+    if (argc > 3 && !Search(window, appData, argv[3])) {
+        std::fprintf(stderr, "the search of %s did not end\n", argv[3]);
+        return 1;
+    }
+    // Let the progress window close and the list lay itself out.
+    QTest::qWait(500);
     if (!QTest::qWaitForWindowExposed(&window) || !window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "the window could not be rendered to %s\n", argv[1]);
         return 1;

@@ -175,6 +175,8 @@ void CWindowWiperEntries::CreateControls() {
     // Each starts a group of its own; the page keeps them exclusive.
     m_pAllFiles->setAutoExclusive(false);
     m_pSpecifyType->setAutoExclusive(false);
+    WidenToFitText(*m_pAllFiles);
+    WidenToFitText(*m_pSpecifyType);
     m_pPattern = Place(new QLineEdit(this), ID_PATTERN, {215, 8, 73, 12});
     m_pStamp =
         AddChoiceList(this, ID_STAMP, {25, 29, 70, 12}, {"Created Date", "Modified Date", "Accessed Date"});
@@ -422,6 +424,10 @@ void CWindowWiperEntries::OpenProgressWindow(const char* pszCaption) {
     ApplyLocationButtonRule();
 }
 
+CWindowProgressUnDelete& CWindowWiperEntries::ProgressWindow() const {
+    return *m_wndProgress;
+}
+
 void CWindowWiperEntries::DisableFind() {
     m_pFind->setEnabled(false);
 }
@@ -477,17 +483,21 @@ void CWindowWiperEntries::OnAdd() {
         QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Please, choose the folder..."));
     if (!strFolder.isEmpty()) {
         m_strChosenFolder = QFile::encodeName(strFolder).toStdString();
-        const auto& arrLocations = m_appData.m_arrLocations;
-        if (std::find(arrLocations.begin(), arrLocations.end(), m_strChosenFolder) != arrLocations.end()) {
-            ShowMessageBox(this, QStringLiteral("Warning"), QString(),
-                           QStringLiteral("This folder is already in list"), IDI_BOX_EXCLAMATION);
-        } else {
-            m_appData.m_arrLocations.push_back(m_strChosenFolder);
-            RefreshLocations();
-            UpdateLocationSelection();
-        }
+        AddLocation(m_strChosenFolder);
     }
     DoDataExchange(false);
+}
+
+void CWindowWiperEntries::AddLocation(const std::string& strFolder) {
+    const auto& arrLocations = m_appData.m_arrLocations;
+    if (std::find(arrLocations.begin(), arrLocations.end(), strFolder) != arrLocations.end()) {
+        ShowMessageBox(this, QStringLiteral("Warning"), QString(),
+                       QStringLiteral("This folder is already in list"), IDI_BOX_EXCLAMATION);
+        return;
+    }
+    m_appData.m_arrLocations.push_back(strFolder);
+    RefreshLocations();
+    UpdateLocationSelection();
 }
 
 void CWindowWiperEntries::OnRemove() {

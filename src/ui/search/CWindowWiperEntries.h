@@ -42,11 +42,13 @@ public:
     // Find and Delete.
     void RefreshResults() override;
     // The window that runs the page's jobs.
-    CWindowProgressUnDelete& ProgressWindow() const { return *m_wndProgress; }
+    CWindowProgressUnDelete& ProgressWindow() const;
 
     void OnFind();
     void OnDelete();
     void OnAdd();
+    // Appends the folder to the locations, or shows that it is there already.
+    void AddLocation(const std::string& strFolder);
     void OnRemove();
     void OnEmptyList();
 

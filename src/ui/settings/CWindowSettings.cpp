@@ -29,6 +29,7 @@ QCheckBox* AddCheckBox(QWidget* pParent, int nId, const QString& strText, const 
     auto* pCheck = new QCheckBox(strText, pParent);
     pCheck->setObjectName(QString::number(nId));
     pCheck->setGeometry(rect);
+    WidenToFitText(*pCheck);
     return pCheck;
 }
 

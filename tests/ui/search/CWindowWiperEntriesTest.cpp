@@ -187,7 +187,12 @@ TEST_F(SearchPageTest, OpensWithTheTemplatesControlsAndStates) {
     EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1241)->time(), QTime(0, 0, 0));
     EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1242)->time(), QTime(23, 59, 59));
     EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1239)->date(), QDate::currentDate());
-    EXPECT_EQ(Control(1213)->geometry(), QRect(114, 16, 55, 13));
+    // Grown to the right only when its text needs it.
+    const QRect rectAllFiles = Control(1213)->geometry();
+    EXPECT_EQ(rectAllFiles.topLeft(), QPoint(114, 16));
+    EXPECT_EQ(rectAllFiles.height(), 13);
+    EXPECT_GE(rectAllFiles.width(), 55);
+    EXPECT_EQ(rectAllFiles.width(), std::max(55, Control(1213)->sizeHint().width()));
     // The results area already follows the page's size.
     EXPECT_EQ(Control(1219)->geometry(), QRect(9, 315, 535 - 18, 539 - 355));
     EXPECT_EQ(Control(1230)->geometry(), QRect(12, 201, 382, 91));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -164,7 +165,13 @@ TEST_F(WindowSettingsTest, LaysOutTheTemplateInPixels) {
         SCOPED_TRACE(control.m_nId);
         const auto* pWidget = m_pPage->findChild<QWidget*>(QString::number(control.m_nId));
         ASSERT_NE(pWidget, nullptr);
-        EXPECT_EQ(pWidget->geometry(), control.m_rect);
+        // A check box grows to the right only when its text needs more room in the desktop's font.
+        const QRect rect = pWidget->geometry();
+        EXPECT_EQ(rect.topLeft(), control.m_rect.topLeft());
+        EXPECT_EQ(rect.height(), control.m_rect.height());
+        const bool bCheckBox = qobject_cast<const QCheckBox*>(pWidget) != nullptr;
+        EXPECT_EQ(rect.width(), bCheckBox ? std::max(control.m_rect.width(), pWidget->sizeHint().width())
+                                          : control.m_rect.width());
         if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
             EXPECT_EQ(pButton->text(), control.m_pszText);
         }
