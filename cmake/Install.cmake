@@ -1,5 +1,7 @@
-# The installation folder holds the program directly; settings.dat is written there by the program.
+# The installation folder holds the program directly, with its help file; settings.dat is written there by
+# the program.
 install(TARGETS vetusweep RUNTIME DESTINATION .)
+install(FILES ${VETUSWEEP_HELP_FILE} DESTINATION .)
 
 # Then, for the user who installs: the launcher entry, its icons and the installer record, written by a
 # script that reads the XDG folders at install time. vetusweep-register runs from the build folder.

@@ -23,6 +23,7 @@ for run in first second; do
 done
 
 [[ -f "$prefix/vetusweep" && -x "$prefix/vetusweep" ]] || fail "no executable $prefix/vetusweep"
+cmp -s "$build/src/startup/VSWP.chm" "$prefix/VSWP.chm" || fail "no help file $prefix/VSWP.chm beside the program"
 
 record="$data/vetusweep/installer/$product_code"
 [[ -f "$record" ]] || fail "no installer record $record"
@@ -39,6 +40,6 @@ for size in 16 32 48 64; do
 done
 
 # The program is listed as <prefix>/./vetusweep: its destination is the prefix itself.
-for file in "$prefix/vetusweep" "$record" "$launcher" "$data/icons/hicolor/16x16/apps/vetusweep.png"; do
+for file in "$prefix/vetusweep" "$prefix/VSWP.chm" "$record" "$launcher" "$data/icons/hicolor/16x16/apps/vetusweep.png"; do
     sed 's|/\./|/|g' "$build/install_manifest.txt" | grep -qxF "$file" || fail "install_manifest.txt does not list $file"
 done

@@ -2,19 +2,16 @@
 
 #include "BoxAnswerer.h"
 #include "EnvironmentScope.h"
+#include "PromptAnswerer.h"
 #include "RunningCopy.h"
 #include "TempTree.h"
 #include "app/CAppData.h"
 #include "platform/InstallerRecord.h"
 #include "platform/InstanceLock.h"
-#include "ui/settings/CCheckPassword.h"
 #include "ui/shell/CMainWindow.h"
 #include "ui/shell/ShowCommands.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,45 +22,6 @@ namespace {
 
 constexpr char LOCK_NAME[] = "VeltrumSweepCascaderMutex";
 constexpr char PASSWORD[] = "Secret";
-
-enum class PromptAnswer { NONE, RIGHT_PASSWORD, CANCEL };
-
-// Answers the password prompt of a second start as the user does, and counts the prompts that showed.
-class PromptAnswerer final : public QObject {
-public:
-    explicit PromptAnswerer(PromptAnswer answer) : m_answer(answer) {
-        connect(&m_timer, &QTimer::timeout, this, &PromptAnswerer::Poll);
-        m_timer.start(10);
-    }
-
-    int m_nPrompts = 0;
-
-private:
-    void Poll() {
-        for (QWidget* pWindow : QApplication::topLevelWidgets()) {
-            auto* pPrompt = qobject_cast<CCheckPassword*>(pWindow);
-            if (pPrompt != nullptr && pPrompt->isVisible() && pPrompt->isActiveWindow()) {
-                ++m_nPrompts;
-                Answer(*pPrompt);
-            }
-        }
-    }
-
-    void Answer(CCheckPassword& prompt) const {
-        if (m_answer != PromptAnswer::RIGHT_PASSWORD) {
-            if (m_answer == PromptAnswer::NONE) {
-                ADD_FAILURE() << "a password prompt showed";
-            }
-            prompt.reject();
-            return;
-        }
-        QTest::keyClicks(prompt.findChild<QLineEdit*>(QStringLiteral("1055")), QString::fromLatin1(PASSWORD));
-        prompt.findChild<QPushButton*>(QStringLiteral("1"))->click();
-    }
-
-    PromptAnswer m_answer;
-    QTimer m_timer;
-};
 
 class MainAppTest : public testing::Test {
 protected:
@@ -199,7 +157,7 @@ TEST_F(MainAppTest, SecondStartBringsTheRunningWindowForward) {
         EXPECT_EQ(before->m_bMinimized, c.m_nShowState == SW_SHOWMINIMIZED);
 
         CAppData secondAppData;
-        PromptAnswerer prompts(c.m_answer);
+        PromptAnswerer prompts(PASSWORD, {c.m_answer});
         BoxAnswerer boxes;
         EXPECT_FALSE(CMainApp(secondAppData).InitInstance());
         EXPECT_EQ(prompts.m_nPrompts, c.m_answer == PromptAnswer::NONE ? 0 : 1);
@@ -221,7 +179,7 @@ TEST_F(MainAppTest, SecondStartWithoutARunningWindowEndsQuietly) {
     Install(InstallDir());
     const InstanceLock otherCopy(LockPath());
     BoxAnswerer answerer;
-    PromptAnswerer prompts(PromptAnswer::NONE);
+    PromptAnswerer prompts(PASSWORD, {});
     EXPECT_FALSE(CMainApp(m_appData).InitInstance());
     EXPECT_EQ(prompts.m_nPrompts, 0);
     EXPECT_TRUE(answerer.Seen().empty());

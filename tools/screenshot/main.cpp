@@ -1,15 +1,18 @@
 // Renders the main window as a fresh install shows it into a PNG file, for the README; run it with
 // QT_QPA_PLATFORM=offscreen. Given a page key, that page is chosen the way a user chooses it; given a
-// folder as well, the search page first searches it.
+// folder as well, the search page first searches it. Given "tray", the tray menu is rendered instead,
+// open with its first entry selected.
 #include "app/CAppData.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/search/CWindowWiperEntries.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CMainWindow.h"
+#include "ui/shell/CTrayMenu.h"
 #include "ui/shell/CWindowLeftPanel.h"
 #include "ui/shell/PageKeys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,13 +41,23 @@ bool Search(CMainWindow& window, CAppData& appData, const char* pszFolder) {
         SEARCH_TIMEOUT_MS);
 }
 
+QImage TrayMenuImage(CMainWindow& window) {
+    auto* pMenu = window.findChild<CTrayMenu*>();
+    pMenu->ShowAt(QPoint(100, 400));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(pMenu, &key);
+    QImage image(pMenu->size(), QImage::Format_RGB32);
+    pMenu->render(&image);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setFont(TemplateFont());
     if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [PAGE_KEY [FOLDER_TO_SEARCH]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [PAGE_KEY [FOLDER_TO_SEARCH] | tray]\n", argv[0]);
         return 2;
     }
     QTemporaryDir installDir;
@@ -52,6 +65,10 @@ int main(int argc, char** argv) {
     appData.m_strInstallDir = installDir.path().toStdString() + '/';
     CMainWindow window(appData);
     window.InitializeMainWindow();
+    const QString strOutput = QString::fromLocal8Bit(argv[1]);
+    if (argc > 2 && std::string(argv[2]) == "tray") {
+        return TrayMenuImage(window).save(strOutput) ? 0 : 1;
+    }
     if (argc > 2) {
         ChoosePage(window, std::atoi(argv[2]));
     }
@@ -61,7 +78,7 @@ int main(int argc, char** argv) {
     }
     // Let the progress window close and the list lay itself out.
     QTest::qWait(500);
-    if (!QTest::qWaitForWindowExposed(&window) || !window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    if (!QTest::qWaitForWindowExposed(&window) || !window.grab().save(strOutput)) {
         std::fprintf(stderr, "the window could not be rendered to %s\n", argv[1]);
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "ui/shell/CMainToolBar.h"
 
+#include "ui/common/KeyedBitmap.h"
+
 #include <QAction>
 #include <QPainter>
 #include <QToolButton>
@@ -9,15 +11,10 @@ namespace {
 constexpr QSize IMAGE_SIZE(40, 32);
 // The bitmaps of the image list in its order; pure blue in them is transparent.
 constexpr int IMAGE_BITMAPS[] = {95, 24, 31, 93, 31, 25};
+constexpr QColor TRANSPARENT_COLOUR(0, 0, 255);
 constexpr int NO_IMAGE = -1;
 // The etched line along the bottom edge: a dark row over a light one, starting this far above the edge.
 constexpr int ETCHED_LINE_TOP = 4;
-
-QPixmap KeyedBitmap(int nBitmap) {
-    QPixmap bitmap(QStringLiteral(":/bitmaps/%1.png").arg(nBitmap));
-    bitmap.setMask(bitmap.createMaskFromColor(QColor(0, 0, 255)));
-    return bitmap;
-}
 
 } // namespace
 
@@ -29,7 +26,7 @@ CMainToolBar::CMainToolBar(QWidget* pParent) : QToolBar(pParent) {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setContentsMargins(0, 0, 0, ETCHED_LINE_TOP);
     for (const int nBitmap : IMAGE_BITMAPS) {
-        m_arrImages.push_back(KeyedBitmap(nBitmap));
+        m_arrImages.push_back(KeyedBitmap(nBitmap, TRANSPARENT_COLOUR));
     }
     AddButton(CMD_TOOLS, 0, "Tools");
     AddButton(CMD_HELP, 1, "Help");

@@ -8,20 +8,29 @@
 #include "ui/common/CWindowMessage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/help/CWindowHelp.h"
+#include "ui/help/CWindowHelpAbout.h"
 #include "ui/progress/CWindowProgressUnDelete.h"
 #include "ui/search/CWindowWiperEntries.h"
+#include "ui/settings/CCheckPassword.h"
 #include "ui/settings/CWindowSettings.h"
 #include "ui/shell/CDivider.h"
 #include "ui/shell/CMainToolBar.h"
+#include "ui/shell/CTrayMenu.h"
 #include "ui/shell/CWindowLeftPanel.h"
 #include "ui/shell/CWindowRightPanel.h"
 #include "ui/shell/PageKeys.h"
 #include "ui/shell/ShowCommands.h"
+#include "ui/update/CWindowHelpCheckUpdates.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
 #include <QThread>
+#include <QUrl>
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -37,6 +46,17 @@ constexpr int DIVIDER_LEAST_UPPER_LIMIT = 5;
 constexpr int MINIMUM_WIDTH_SLACK = DIVIDER_WIDTH + 1;
 // Lets a stopped worker reach its end before the window goes.
 constexpr unsigned long EXIT_DELAY_MS = 500;
+constexpr int TRAY_ICON_BITMAP = 68;
+
+QString DisplayName() {
+    return QString::fromUtf8(DISPLAY_NAME);
+}
+
+// A show command that would leave the window minimised.
+bool Minimises(int nCommand) {
+    return nCommand == SW_SHOWMINIMIZED || nCommand == SW_MINIMIZE || nCommand == SW_SHOWMINNOACTIVE ||
+           nCommand == SW_FORCEMINIMIZE;
+}
 
 } // namespace
 
@@ -48,6 +68,7 @@ CMainWindow::~CMainWindow() = default;
 
 int CMainWindow::InitializeMainWindow() {
     m_appData.LoadSettings();
+    m_arrProducts = PickProductEntries(std::random_device()());
     CreateToolBar();
     m_pRightPanel = new CWindowRightPanel(this);
     m_pRightPanel->setGeometry(QRect());
@@ -58,6 +79,7 @@ int CMainWindow::InitializeMainWindow() {
     CreateDivider();
     ShowPage(PAGE_SETTINGS);
     m_pLeftPanel->setFocus();
+    CreateTrayIcon();
     setGeometry(m_appData.m_nWindowLeft, m_appData.m_nWindowTop, m_appData.m_nWindowWidth,
                 m_appData.m_nWindowHeight);
     ApplyShowCommand(*this, m_appData.m_nShowState);
@@ -71,11 +93,11 @@ void CMainWindow::CreateToolBar() {
 }
 
 void CMainWindow::CreatePages() {
-    AddPage(PAGE_ABOUT, new CPage(130, {480, 450}, m_pRightPanel));
+    AddPage(PAGE_ABOUT, new CWindowHelpAbout(m_pRightPanel));
     m_pWindowSettings = new CWindowSettings(m_appData, m_pRightPanel);
     AddPage(PAGE_SETTINGS, m_pWindowSettings);
-    AddPage(PAGE_HELP, new CPage(135, {480, 450}, m_pRightPanel));
-    AddPage(PAGE_CHECK_UPDATES, new CPage(131, {480, 420}, m_pRightPanel));
+    AddPage(PAGE_HELP, new CWindowHelp(m_pRightPanel));
+    AddPage(PAGE_CHECK_UPDATES, new CWindowHelpCheckUpdates(m_pRightPanel));
     auto* pSearchPage = new CWindowWiperEntries(m_appData, m_pRightPanel);
     AddPage(PAGE_DELETE_FILES, pSearchPage);
     SetProgressWindow(&pSearchPage->ProgressWindow());
@@ -129,10 +151,33 @@ void CMainWindow::OnCommand(int nCommand) {
                                                                         : CWindowLeftPanel::GROUP_HELP);
         }
         break;
+    case CMainToolBar::CMD_LOCK:
+    case CTrayMenu::CMD_LOCK:
+        Lock();
+        break;
     case CMainToolBar::CMD_EXIT:
+    case CTrayMenu::CMD_EXIT:
         if (ConfirmDiscardSettings()) {
             ExitProgram();
         }
+        break;
+    case CTrayMenu::CMD_OPEN_MAIN_WINDOW:
+        OpenMainWindow();
+        break;
+    case CTrayMenu::CMD_ABOUT:
+        ShowHelpGroupPage(PAGE_ABOUT);
+        break;
+    case CTrayMenu::CMD_HELP:
+        ShowHelpGroupPage(PAGE_HELP);
+        break;
+    case CTrayMenu::CMD_CHECK_UPDATES:
+        ShowHelpGroupPage(PAGE_CHECK_UPDATES);
+        break;
+    case CTrayMenu::CMD_FIRST_PRODUCT:
+        OpenProductPage(0);
+        break;
+    case CTrayMenu::CMD_SECOND_PRODUCT:
+        OpenProductPage(1);
         break;
     default:
         break;
@@ -238,6 +283,7 @@ void CMainWindow::ExitProgram() {
         m_bExiting = false;
         return;
     }
+    RemoveTrayIcon();
     StorePlacement();
     m_mapPages.clear();
     m_appData.SaveSettings();
@@ -270,4 +316,96 @@ void CMainWindow::StorePlacement() {
     m_appData.m_nWindowHeight = rectNormal.height();
     m_appData.m_nShowState = isVisible() ? PlacementShowCommand(*this) : SW_HIDE;
     m_appData.m_nDividerPos = m_pDivider->x();
+}
+
+void CMainWindow::CreateTrayIcon() {
+    m_pTrayMenu = new CTrayMenu(QString::fromUtf8(m_arrProducts[0].m_pszName),
+                                QString::fromUtf8(m_arrProducts[1].m_pszName), this);
+    connect(m_pTrayMenu, &CTrayMenu::CommandChosen, this, &CMainWindow::OnCommand);
+    m_pTrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(TRAY_ICON_BITMAP)), this);
+    m_pTrayIcon->setObjectName(QString::number(ID_TRAY_ICON));
+    m_pTrayIcon->setToolTip(QStringLiteral("%1 \n").arg(DisplayName()));
+    connect(m_pTrayIcon, &QSystemTrayIcon::activated, this, &CMainWindow::OnTrayActivated);
+    // Without a notification area the icon simply does not show; the program runs all the same.
+    m_pTrayIcon->show();
+}
+
+void CMainWindow::RemoveTrayIcon() {
+    // Later, not now: the menu may be the one whose command ends the program.
+    if (m_pTrayMenu != nullptr) {
+        m_pTrayMenu->hide();
+        m_pTrayMenu->deleteLater();
+        m_pTrayMenu = nullptr;
+    }
+    if (m_pTrayIcon != nullptr) {
+        m_pTrayIcon->hide();
+        m_pTrayIcon->deleteLater();
+        m_pTrayIcon = nullptr;
+    }
+}
+
+void CMainWindow::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    // Notification areas that speak the StatusNotifierItem protocol report a single click only.
+    case QSystemTrayIcon::DoubleClick:
+    case QSystemTrayIcon::Trigger:
+        OpenMainWindow();
+        break;
+    case QSystemTrayIcon::Context:
+        if (m_pTrayMenu != nullptr) {
+            m_pTrayMenu->ShowAt(QCursor::pos());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainWindow::OpenMainWindow() {
+    const bool bProtected = m_appData.m_bPasswordProtect != 0;
+    if (bProtected && !isVisible()) {
+        CCheckPassword prompt(m_appData);
+        if (prompt.DoModal() != CCheckPassword::ID_OK) {
+            m_appData.m_nShowState = SW_HIDE;
+            return;
+        }
+        if (m_appData.m_nShowState == SW_HIDE) {
+            m_appData.m_nShowState = SW_SHOWNORMAL;
+        }
+    }
+    int nCommand = m_appData.m_nShowState == SW_HIDE ? SW_SHOWNORMAL : m_appData.m_nShowState;
+    if ((isMinimized() || !isVisible()) && !bProtected) {
+        nCommand = SW_SHOWNORMAL;
+    } else if (Minimises(nCommand)) {
+        // Opening the window never leaves it minimised, whatever state it started in.
+        nCommand = SW_RESTORE;
+    }
+    ApplyShowCommand(*this, nCommand);
+    raise();
+    activateWindow();
+}
+
+void CMainWindow::Lock() {
+    if (m_appData.m_bPasswordProtect == 0) {
+        ShowMessageBox(
+            this, DisplayName(), QString(),
+            QStringLiteral("To lock the program, you need to turn on 'Protect with password' option!"),
+            IDI_BOX_EXCLAMATION);
+        return;
+    }
+    hide();
+}
+
+void CMainWindow::ShowHelpGroupPage(int nKey) {
+    if (!ConfirmDiscardSettings()) {
+        return;
+    }
+    OpenMainWindow();
+    CheckToolbarButton(CMainToolBar::CMD_HELP);
+    m_pLeftPanel->ShowGroup(CWindowLeftPanel::GROUP_HELP);
+    m_pLeftPanel->SelectPage(nKey);
+}
+
+void CMainWindow::OpenProductPage(std::size_t nIndex) {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(m_arrProducts.at(nIndex).m_pszAddress)));
 }

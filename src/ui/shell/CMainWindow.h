@@ -1,25 +1,32 @@
 #pragma once
 
+#include "ui/shell/ProductEntries.h"
+
 #include <QHash>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QWidget>
+#include <array>
 
 class CAppData;
 class CDivider;
 class CMainToolBar;
 class CPage;
+class CTrayMenu;
 class CWindowLeftPanel;
 class CWindowRightPanel;
 class CWindowSettings;
 
 // The program's one top-level window: the toolbar across the top, the navigation panel, the divider and
 // the page area holding the five pages, one of them shown. It comes back where the user left it and
-// writes its placement back at exit. Closing it only hides it; ExitProgram is the one way out.
+// writes its placement back at exit. Closing it only hides it; ExitProgram is the one way out. It owns the
+// notification-area icon and the icon's menu.
 class CMainWindow final : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int ID_DIVIDER = 153;
+    static constexpr int ID_TRAY_ICON = 150;
 
     // appData holds the preferences and the job protocol; it must outlive the window.
     explicit CMainWindow(CAppData& appData);
@@ -31,9 +38,12 @@ public:
     // Shows the page of nKey in the page area: 0 when shown, 1 when refused (key 0, or the user keeps
     // unapplied settings).
     int ShowPage(int nKey);
-    // Ends the program in order: asks first while a worker runs (No: nothing changes), then stores the
-    // placement, saves the preferences and destroys the window a moment later.
+    // Ends the program in order: asks first while a worker runs (No: nothing changes), then removes the
+    // tray icon, stores the placement, saves the preferences and destroys the window a moment later.
     void ExitProgram();
+    // Shows the window and brings it forward. While the program is locked it asks for the password first;
+    // a prompt not answered right leaves the window hidden and the hidden show state stored.
+    void OpenMainWindow();
     // Shows the toolbar button of nCommand pressed and the others released.
     void CheckToolbarButton(int nCommand);
     // Whether a command may leave the current page: the user discards what the page holds unapplied.
@@ -55,7 +65,15 @@ private:
     void CreatePages();
     void AddPage(int nKey, CPage* pPage);
     void CreateDivider();
+    void CreateTrayIcon();
+    void RemoveTrayIcon();
+    void OnTrayActivated(QSystemTrayIcon::ActivationReason reason);
     void OnCommand(int nCommand);
+    // Hides the window when password protection is on; otherwise says that it is needed.
+    void Lock();
+    // Opens the window on a page of the Help group, once no unapplied settings stand in the way.
+    void ShowHelpGroupPage(int nKey);
+    void OpenProductPage(std::size_t nIndex);
     void OnDividerMoved(int nDelta);
     void LayOut();
     void FitCurrentPage();
@@ -71,6 +89,10 @@ private:
     CWindowRightPanel* m_pRightPanel = nullptr;
     CWindowLeftPanel* m_pLeftPanel = nullptr;
     CDivider* m_pDivider = nullptr;
+    QSystemTrayIcon* m_pTrayIcon = nullptr;
+    CTrayMenu* m_pTrayMenu = nullptr;
+    // The two products the tray menu offers, chosen at start.
+    std::array<ProductEntry, 2> m_arrProducts{};
     QHash<int, CPage*> m_mapPages;
     CWindowSettings* m_pWindowSettings = nullptr;
     // The preferred size of the page shown; this until the first page is shown.

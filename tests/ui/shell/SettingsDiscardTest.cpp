@@ -1,11 +1,13 @@
 #include "BoxAnswerer.h"
 #include "EnvironmentScope.h"
 #include "TempTree.h"
+#include "TrayUser.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
 #include "ui/settings/CWindowSettings.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CMainWindow.h"
+#include "ui/shell/CTrayMenu.h"
 #include "ui/shell/PageKeys.h"
 
 #include <QCheckBox>
@@ -164,7 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                   // Exit saves the preferences before the window goes: the stored ones, never the discarded.
                   [](SettingsDiscardTest& t) {
                       return t.SettingsFileExists() && t.Saved().m_bStartWithWindows == 0;
-                  }}),
+                  }},
+        LeaveCase{"TrayHelp",
+                  [](SettingsDiscardTest& t) { ChooseTrayCommand(*t.m_pWindow, CTrayMenu::CMD_HELP); },
+                  [](SettingsDiscardTest& t) {
+                      return t.ToolButton(CMainToolBar::CMD_HELP).isChecked() &&
+                             t.m_pWindow->CurrentPage() == PAGE_HELP;
+                  }},
+        LeaveCase{"TrayExit",
+                  [](SettingsDiscardTest& t) { ChooseTrayCommand(*t.m_pWindow, CTrayMenu::CMD_EXIT); },
+                  [](SettingsDiscardTest& t) { return t.SettingsFileExists(); }}),
     [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.m_pszName); });
 
 } // namespace

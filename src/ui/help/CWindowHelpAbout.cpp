@@ -1,0 +1,90 @@
+#include "ui/help/CWindowHelpAbout.h"
+
+#include "app/DisplayName.h"
+#include "app/ProductWebSite.h"
+#include "app/ProgramVersion.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/KeyedBitmap.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+// The page's content size in pixels, which the main window keeps as its least room.
+constexpr QSize PREFERRED_SIZE(480, 450);
+constexpr QColor PICTURE_TRANSPARENT(0, 0, 255);
+constexpr QColor LINK_COLOUR(0, 0, 255);
+
+// Read-only edits without a border read as text on the page: they take the page's colour.
+void ShowOnPageColour(QWidget* pEdit) {
+    QPalette palette = pEdit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    pEdit->setPalette(palette);
+}
+
+QLineEdit* AddLineEdit(QWidget* pParent, int nId, const QRect& rect, const QString& strText) {
+    auto* pEdit = new QLineEdit(strText, pParent);
+    pEdit->setObjectName(QString::number(nId));
+    pEdit->setGeometry(rect);
+    pEdit->setReadOnly(true);
+    return pEdit;
+}
+
+} // namespace
+
+CWindowHelpAbout::CWindowHelpAbout(QWidget* pParent)
+    : CPage(IDD, PREFERRED_SIZE, pParent), m_picture(KeyedBitmap(IDB_PICTURE, PICTURE_TRANSPARENT)) {
+    CreateControls();
+}
+
+void CWindowHelpAbout::CreateControls() {
+    const QString strVersion = QString::asprintf("- v.%d.%d", PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR);
+    auto* pTitle = AddLineEdit(this, ID_TITLE, DialogRect(15, 12, 201, 12),
+                               QString::fromLatin1(DISPLAY_NAME) + QLatin1Char(' ') + strVersion);
+    pTitle->setFrame(false);
+    ShowOnPageColour(pTitle);
+    auto* pVersion = AddLineEdit(this, ID_VERSION, DialogRect(276, 119, 21, 12), strVersion);
+    pVersion->setEnabled(false);
+    pVersion->hide();
+
+    m_pWebSite = new QLabel(QString::fromLatin1(PRODUCT_WEB_SITE_TEXT), this);
+    m_pWebSite->setObjectName(QString::number(ID_WEB_SITE));
+    m_pWebSite->setGeometry(DialogRect(15, 36, 201, 11));
+    m_pWebSite->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette linkPalette = m_pWebSite->palette();
+    linkPalette.setColor(QPalette::WindowText, LINK_COLOUR);
+    m_pWebSite->setPalette(linkPalette);
+    m_pWebSite->setCursor(Qt::PointingHandCursor);
+    m_pWebSite->installEventFilter(this);
+
+    auto* pNote = new QPlainTextEdit(this);
+    pNote->setObjectName(QString::number(ID_NOTE));
+    pNote->setGeometry(DialogRect(15, 48, 201, 30));
+    pNote->setReadOnly(true);
+    pNote->setFrameShape(QFrame::NoFrame);
+    ShowOnPageColour(pNote);
+}
+
+bool CWindowHelpAbout::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pWebSite && pEvent->type() == QEvent::MouseButtonRelease) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() == Qt::LeftButton && m_pWebSite->rect().contains(pMouse->position().toPoint())) {
+            // A browser that does not start is not the program's failure to report.
+            QDesktopServices::openUrl(QUrl(QString::fromLatin1(PRODUCT_WEB_SITE_ADDRESS)));
+            return true;
+        }
+    }
+    return CPage::eventFilter(pWatched, pEvent);
+}
+
+void CWindowHelpAbout::paintEvent(QPaintEvent* pEvent) {
+    CPage::paintEvent(pEvent);
+    QPainter painter(this);
+    painter.drawPixmap(PICTURE_AT, m_picture);
+}
