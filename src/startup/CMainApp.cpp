@@ -4,11 +4,11 @@
 #include "CInstanceServer.h"
 #include "CSessionEndWatcher.h"
 #include "app/CAppData.h"
-#include "app/DisplayName.h"
 #include "app/PromptCodes.h"
 #include "platform/InstallerRecord.h"
 #include "platform/InstanceLock.h"
 #include "platform/UserRuntimeFolder.h"
+#include "ui/common/DisplayNameText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/settings/CCheckPassword.h"
 #include "ui/shell/CMainWindow.h"
@@ -30,10 +30,6 @@ constexpr int APP_ICON_SIZES[] = {16, 32, 48, 64};
 constexpr int INIT_RUN = 1;
 constexpr int INIT_QUIET_END = 2;
 
-QString DisplayName() {
-    return QString::fromUtf8(DISPLAY_NAME);
-}
-
 void ShowError(const QString& strText) {
     ShowMessageBox(nullptr, QStringLiteral("Error"), QString(), strText, IDI_BOX_EXCLAMATION);
 }
@@ -52,7 +48,7 @@ CMainApp::CMainApp(CAppData& appData) : m_appData(appData) {}
 
 bool CMainApp::InitInstance() {
     if (!FindInstallDir()) {
-        ShowError(QStringLiteral("%1 is not installed.").arg(DisplayName()));
+        ShowError(QStringLiteral("%1 is not installed.").arg(DisplayNameText()));
         return false;
     }
     // Without a private folder there is no safe place for the lock and the socket: this copy then runs
@@ -60,7 +56,7 @@ bool CMainApp::InitInstance() {
     const std::string strRuntimeFolder = UserRuntimeFolder();
     const InstanceLock lock(strRuntimeFolder.empty() ? std::string() : strRuntimeFolder + LOCK_NAME);
     const QString strSocketPath =
-        strRuntimeFolder.empty() ? QString() : QString::fromStdString(strRuntimeFolder) + DisplayName();
+        strRuntimeFolder.empty() ? QString() : QString::fromStdString(strRuntimeFolder) + DisplayNameText();
     if (lock.HeldElsewhere()) {
         BringRunningCopyForward(strSocketPath);
     } else {

@@ -24,6 +24,12 @@ QRect DialogRect(int nX, int nY, int nWidth, int nHeight) {
                  DialogUnitsToPixelsY(nHeight));
 }
 
+void PlaceTemplateControl(QWidget& control, int nId, const QRect& rectDialogUnits) {
+    control.setObjectName(QString::number(nId));
+    control.setGeometry(DialogRect(rectDialogUnits.x(), rectDialogUnits.y(), rectDialogUnits.width(),
+                                   rectDialogUnits.height()));
+}
+
 QFont TemplateFont() {
     QFont font = QApplication::font();
     font.setPointSize(TEMPLATE_FONT_POINTS);

@@ -11,6 +11,14 @@ int DialogUnitsToPixelsX(int nDialogUnits);
 int DialogUnitsToPixelsY(int nDialogUnits);
 // A control's rectangle from its template position and size.
 QRect DialogRect(int nX, int nY, int nWidth, int nHeight);
+// Gives a control of a template its id, the name code and tests find it by, and its place from
+// rectDialogUnits.
+void PlaceTemplateControl(QWidget& control, int nId, const QRect& rectDialogUnits);
+// The same for a control just made; returns it.
+template <typename Control> Control* PlaceControl(Control* pControl, int nId, const QRect& rectDialogUnits) {
+    PlaceTemplateControl(*pControl, nId, rectDialogUnits);
+    return pControl;
+}
 // A check box or radio button shows its text whole: drawn in the desktop's font it may need more room
 // than its template gave, and it grows to the right for it.
 void WidenToFitText(QWidget& control);

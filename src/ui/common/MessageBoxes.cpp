@@ -24,6 +24,14 @@ bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strCapti
            }) == QDialog::Accepted;
 }
 
+void ShowWarning(QWidget* pParent, const QString& strText) {
+    ShowMessageBox(pParent, QStringLiteral("Warning"), QString(), strText, IDI_BOX_EXCLAMATION);
+}
+
+bool AskWarning(QWidget* pParent, const QString& strText) {
+    return AskYesNo(pParent, QStringLiteral("Warning"), QString(), strText, IDI_BOX_QUESTION);
+}
+
 int AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
               int nIcon, const ChoiceButtons& buttons) {
     return RunOnThreadOf(qApp, [&] {

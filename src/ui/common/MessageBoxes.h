@@ -16,6 +16,10 @@ void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& st
 // A question with "Yes" and "No"; true only for "Yes".
 bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
               int nIcon);
+// A notice titled "Warning" with the exclamation icon and no caption: how the pages refuse a command.
+void ShowWarning(QWidget* pParent, const QString& strText);
+// A question titled "Warning" with the question icon and no caption; true only for "Yes".
+bool AskWarning(QWidget* pParent, const QString& strText);
 // Five buttons labelled and enabled as given; the ANSWER_* code of the button pressed, ANSWER_CANCEL (0)
 // for Esc and the close box.
 int AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,

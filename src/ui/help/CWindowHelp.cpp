@@ -1,7 +1,7 @@
 #include "ui/help/CWindowHelp.h"
 
-#include "app/DisplayName.h"
 #include "platform/CChmFile.h"
+#include "ui/common/DisplayNameText.h"
 #include "ui/help/CHelpTopicView.h"
 
 #include <QAction>
@@ -49,7 +49,7 @@ CWindowHelp::CWindowHelp(QWidget* pParent, const std::string& strHelpFile)
 
 void CWindowHelp::CreateHelpWindow(const std::vector<HelpContentsEntry>& arrContents) {
     m_pHelpWindow = new QWidget(this);
-    m_pHelpWindow->setObjectName(QString::fromLatin1(DISPLAY_NAME) + QStringLiteral(" Help"));
+    m_pHelpWindow->setObjectName(DisplayNameText() + QStringLiteral(" Help"));
     auto* pLayout = new QVBoxLayout(m_pHelpWindow);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);

@@ -1,9 +1,9 @@
 #include "ui/help/CWindowHelpAbout.h"
 
-#include "app/DisplayName.h"
 #include "app/ProductWebSite.h"
 #include "app/ProgramVersion.h"
 #include "ui/common/DialogUnits.h"
+#include "ui/common/DisplayNameText.h"
 #include "ui/common/KeyedBitmap.h"
 
 #include <QDesktopServices>
@@ -29,9 +29,7 @@ void ShowOnPageColour(QWidget* pEdit) {
 }
 
 QLineEdit* AddLineEdit(QWidget* pParent, int nId, const QRect& rect, const QString& strText) {
-    auto* pEdit = new QLineEdit(strText, pParent);
-    pEdit->setObjectName(QString::number(nId));
-    pEdit->setGeometry(rect);
+    auto* pEdit = PlaceControl(new QLineEdit(strText, pParent), nId, rect);
     pEdit->setReadOnly(true);
     return pEdit;
 }
@@ -45,17 +43,16 @@ CWindowHelpAbout::CWindowHelpAbout(QWidget* pParent)
 
 void CWindowHelpAbout::CreateControls() {
     const QString strVersion = QString::asprintf("- v.%d.%d", PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR);
-    auto* pTitle = AddLineEdit(this, ID_TITLE, DialogRect(15, 12, 201, 12),
-                               QString::fromLatin1(DISPLAY_NAME) + QLatin1Char(' ') + strVersion);
+    auto* pTitle =
+        AddLineEdit(this, ID_TITLE, {15, 12, 201, 12}, DisplayNameText() + QLatin1Char(' ') + strVersion);
     pTitle->setFrame(false);
     ShowOnPageColour(pTitle);
-    auto* pVersion = AddLineEdit(this, ID_VERSION, DialogRect(276, 119, 21, 12), strVersion);
+    auto* pVersion = AddLineEdit(this, ID_VERSION, {276, 119, 21, 12}, strVersion);
     pVersion->setEnabled(false);
     pVersion->hide();
 
-    m_pWebSite = new QLabel(QString::fromLatin1(PRODUCT_WEB_SITE_TEXT), this);
-    m_pWebSite->setObjectName(QString::number(ID_WEB_SITE));
-    m_pWebSite->setGeometry(DialogRect(15, 36, 201, 11));
+    m_pWebSite = PlaceControl(new QLabel(QString::fromLatin1(PRODUCT_WEB_SITE_TEXT), this), ID_WEB_SITE,
+                              {15, 36, 201, 11});
     m_pWebSite->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette linkPalette = m_pWebSite->palette();
     linkPalette.setColor(QPalette::WindowText, LINK_COLOUR);
@@ -63,9 +60,7 @@ void CWindowHelpAbout::CreateControls() {
     m_pWebSite->setCursor(Qt::PointingHandCursor);
     m_pWebSite->installEventFilter(this);
 
-    auto* pNote = new QPlainTextEdit(this);
-    pNote->setObjectName(QString::number(ID_NOTE));
-    pNote->setGeometry(DialogRect(15, 48, 201, 30));
+    auto* pNote = PlaceControl(new QPlainTextEdit(this), ID_NOTE, {15, 48, 201, 30});
     pNote->setReadOnly(true);
     pNote->setFrameShape(QFrame::NoFrame);
     ShowOnPageColour(pNote);

@@ -1,6 +1,5 @@
 #include "ui/progress/CWindowProgressUnDelete.h"
 
-#include "app/PromptCodes.h"
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
 #include "engine/WorkerMessages.h"
@@ -21,9 +20,8 @@ namespace {
 constexpr int CLOSE_DELAY_MS = 300;
 
 QLabel* AddTextLine(QWidget* pParent, int nId, int nY, const char* pszTemplateText) {
-    auto* pLine = new QLabel(QString::fromLatin1(pszTemplateText), pParent);
-    pLine->setObjectName(QString::number(nId));
-    pLine->setGeometry(DialogRect(14, nY, 230, 8));
+    auto* pLine =
+        PlaceControl(new QLabel(QString::fromLatin1(pszTemplateText), pParent), nId, {14, nY, 230, 8});
     pLine->hide();
     return pLine;
 }
@@ -51,25 +49,17 @@ CWindowProgressUnDelete::~CWindowProgressUnDelete() {
 }
 
 void CWindowProgressUnDelete::CreateControls() {
-    auto* pFrame = new QGroupBox(this);
-    pFrame->setGeometry(DialogRect(3, 0, 255, 111));
+    PlaceControl(new QGroupBox(this), -1, {3, 0, 255, 111});
     AddTextLine(this, 1199, 9, "1");
     m_pFirstCountLine = AddTextLine(this, 1202, 30, "2");
     m_pSecondCountLine = AddTextLine(this, 1203, 51, "3");
     AddTextLine(this, 1200, 72, "4");
     m_pStatusLine = AddTextLine(this, 1201, 93, "5");
-    auto* pLowerFrame = new QGroupBox(this);
-    pLowerFrame->setObjectName(QStringLiteral("1220"));
-    pLowerFrame->setGeometry(DialogRect(3, 117, 255, 33));
-    pLowerFrame->hide();
-    auto* pBar = new QProgressBar(this);
-    pBar->setObjectName(QStringLiteral("1198"));
-    pBar->setGeometry(DialogRect(9, 131, 241, 10));
+    PlaceControl(new QGroupBox(this), 1220, {3, 117, 255, 33})->hide();
+    auto* pBar = PlaceControl(new QProgressBar(this), 1198, {9, 131, 241, 10});
     pBar->setEnabled(false);
     pBar->hide();
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_pCancel->setObjectName(QStringLiteral("15"));
-    m_pCancel->setGeometry(DialogRect(79, 157, 104, 14));
+    m_pCancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 15, {79, 157, 104, 14});
     connect(m_pCancel, &QPushButton::clicked, this, &CWindowProgressUnDelete::OnCancel);
 }
 
@@ -186,7 +176,7 @@ void CWindowProgressUnDelete::OnCancel() {
     pWorker->Pause();
     const QString strQuestion = bSearch ? QStringLiteral("Do you want to stop searching?")
                                         : QStringLiteral("Do you want to terminate deleting?");
-    if (AskYesNo(this, QStringLiteral("Warning"), QString(), strQuestion, IDI_BOX_QUESTION)) {
+    if (AskWarning(this, strQuestion)) {
         pWorker->Stop();
     }
     pWorker->Resume();

@@ -1,7 +1,6 @@
 #include "ui/search/CWindowWiperEntries.h"
 
 #include "app/CAppData.h"
-#include "app/PromptCodes.h"
 #include "engine/ComputeCriteria.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
@@ -78,49 +77,42 @@ constexpr ColumnSpec RESULT_COLUMNS[] = {{"N", "Number", 30},       {"Name", "Fi
                                          {"Type", "File Type", 45}, {"Location", "File Location", 150},
                                          {"Size", "File Size", 75}, {"Date", "Date", 150}};
 
-template <typename Control> Control* Place(Control* pControl, int nId, const QRect& rectDialogUnits) {
-    pControl->setObjectName(QString::number(nId));
-    pControl->setGeometry(DialogRect(rectDialogUnits.x(), rectDialogUnits.y(), rectDialogUnits.width(),
-                                     rectDialogUnits.height()));
-    return pControl;
-}
-
 QComboBox* AddChoiceList(QWidget* pParent, int nId, const QRect& rect, const QStringList& arrItems) {
-    auto* pList = Place(new QComboBox(pParent), nId, rect);
+    auto* pList = PlaceControl(new QComboBox(pParent), nId, rect);
     pList->addItems(arrItems);
     return pList;
 }
 
 QLineEdit* AddNumberEdit(QWidget* pParent, int nId, const QRect& rect) {
-    auto* pEdit = Place(new QLineEdit(pParent), nId, rect);
+    auto* pEdit = PlaceControl(new QLineEdit(pParent), nId, rect);
     pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
     return pEdit;
 }
 
 QDateTimeEdit* AddDatePicker(QWidget* pParent, int nId, const QRect& rect) {
-    auto* pPicker = Place(new QDateTimeEdit(pParent), nId, rect);
+    auto* pPicker = PlaceControl(new QDateTimeEdit(pParent), nId, rect);
     pPicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     pPicker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return pPicker;
 }
 
 QDateTimeEdit* AddTimePicker(QWidget* pParent, int nId, const QRect& rect) {
-    auto* pPicker = Place(new QDateTimeEdit(pParent), nId, rect);
+    auto* pPicker = PlaceControl(new QDateTimeEdit(pParent), nId, rect);
     pPicker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     pPicker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return pPicker;
 }
 
 QGroupBox* AddFrame(QWidget* pParent, int nId, const QRect& rect, const char* pszTitle) {
-    return Place(new QGroupBox(QString::fromLatin1(pszTitle), pParent), nId, rect);
+    return PlaceControl(new QGroupBox(QString::fromLatin1(pszTitle), pParent), nId, rect);
 }
 
 QLabel* AddLabel(QWidget* pParent, int nId, const QRect& rect, const char* pszText) {
-    return Place(new QLabel(QString::fromLatin1(pszText), pParent), nId, rect);
+    return PlaceControl(new QLabel(QString::fromLatin1(pszText), pParent), nId, rect);
 }
 
 QPushButton* AddButton(QWidget* pParent, int nId, const QRect& rect, const char* pszText) {
-    return Place(new QPushButton(QString::fromLatin1(pszText), pParent), nId, rect);
+    return PlaceControl(new QPushButton(QString::fromLatin1(pszText), pParent), nId, rect);
 }
 
 void SetControlState(QWidget* pControl, bool bEnabled, bool bVisible) {
@@ -169,15 +161,16 @@ CWindowWiperEntries::~CWindowWiperEntries() {
 
 // In template order, which is also the tab order.
 void CWindowWiperEntries::CreateControls() {
-    m_pAllFiles = Place(new QRadioButton(QStringLiteral("All files"), this), ID_ALL_FILES, {76, 10, 37, 8});
-    m_pSpecifyType =
-        Place(new QRadioButton(QStringLiteral("Specify type"), this), ID_SPECIFY_TYPE, {151, 10, 57, 8});
+    m_pAllFiles =
+        PlaceControl(new QRadioButton(QStringLiteral("All files"), this), ID_ALL_FILES, {76, 10, 37, 8});
+    m_pSpecifyType = PlaceControl(new QRadioButton(QStringLiteral("Specify type"), this), ID_SPECIFY_TYPE,
+                                  {151, 10, 57, 8});
     // Each starts a group of its own; the page keeps them exclusive.
     m_pAllFiles->setAutoExclusive(false);
     m_pSpecifyType->setAutoExclusive(false);
     WidenToFitText(*m_pAllFiles);
     WidenToFitText(*m_pSpecifyType);
-    m_pPattern = Place(new QLineEdit(this), ID_PATTERN, {215, 8, 73, 12});
+    m_pPattern = PlaceControl(new QLineEdit(this), ID_PATTERN, {215, 8, 73, 12});
     m_pStamp =
         AddChoiceList(this, ID_STAMP, {25, 29, 70, 12}, {"Created Date", "Modified Date", "Accessed Date"});
     m_pDateMode = AddChoiceList(this, ID_DATE_MODE, {25, 46, 70, 12},
@@ -187,9 +180,9 @@ void CWindowWiperEntries::CreateControls() {
     m_pSizeFrom = AddNumberEdit(this, ID_SIZE_FROM, {178, 98, 71, 12});
     m_pSizeTo = AddNumberEdit(this, ID_SIZE_TO, {271, 98, 71, 12});
     m_pAdd = AddButton(this, ID_ADD, {267, 124, 78, 13}, "Add");
-    m_pLocations = Place(new CCustomList(this), ID_LOCATIONS, {8, 124, 255, 56});
+    m_pLocations = PlaceControl(new CCustomList(this), ID_LOCATIONS, {8, 124, 255, 56});
     m_pFind = AddButton(this, ID_FIND, {267, 166, 78, 13}, "Find");
-    m_pResults = Place(new CCustomList(this), ID_RESULTS, {6, 196, 341, 107});
+    m_pResults = PlaceControl(new CCustomList(this), ID_RESULTS, {6, 196, 341, 107});
     AddFrame(this, ID_NONE, {4, 0, 346, 184}, "Search for files");
     m_pDateToLabel = AddLabel(this, ID_DATE_TO_LABEL, {117, 63, 17, 8}, "To");
     AddFrame(this, ID_NONE, {4, 113, 346, 71}, "Search Locations");
@@ -401,13 +394,11 @@ void CWindowWiperEntries::OnFind() {
     RefreshResults();
     const CriteriaVerdict verdict = ComputeCriteria(FormValues(), m_criteria);
     if (verdict != CriteriaVerdict::Accepted) {
-        ShowMessageBox(this, QStringLiteral("Warning"), QString(),
-                       QString::fromLatin1(CriteriaVerdictText(verdict)), IDI_BOX_EXCLAMATION);
+        ShowWarning(this, QString::fromLatin1(CriteriaVerdictText(verdict)));
         return;
     }
     if (m_appData.m_arrLocations.empty()) {
-        ShowMessageBox(this, QStringLiteral("Warning"), QString(),
-                       QStringLiteral("Please select any folder."), IDI_BOX_EXCLAMATION);
+        ShowWarning(this, QStringLiteral("Please select any folder."));
         DoDataExchange(false);
         return;
     }
@@ -491,8 +482,7 @@ void CWindowWiperEntries::OnAdd() {
 void CWindowWiperEntries::AddLocation(const std::string& strFolder) {
     const auto& arrLocations = m_appData.m_arrLocations;
     if (std::find(arrLocations.begin(), arrLocations.end(), strFolder) != arrLocations.end()) {
-        ShowMessageBox(this, QStringLiteral("Warning"), QString(),
-                       QStringLiteral("This folder is already in list"), IDI_BOX_EXCLAMATION);
+        ShowWarning(this, QStringLiteral("This folder is already in list"));
         return;
     }
     m_appData.m_arrLocations.push_back(strFolder);
@@ -502,9 +492,8 @@ void CWindowWiperEntries::AddLocation(const std::string& strFolder) {
 
 void CWindowWiperEntries::OnRemove() {
     const std::size_t nCount = m_arrSelectedLocations.size();
-    if (nCount < 1 || !AskYesNo(this, QStringLiteral("Warning"), QString(),
-                                QStringLiteral("Do you want to remove %1 item(s) from list?").arg(nCount),
-                                IDI_BOX_QUESTION)) {
+    if (nCount < 1 ||
+        !AskWarning(this, QStringLiteral("Do you want to remove %1 item(s) from list?").arg(nCount))) {
         return;
     }
     // Descending, so that each index still names the row it named before.
@@ -516,8 +505,7 @@ void CWindowWiperEntries::OnRemove() {
 }
 
 void CWindowWiperEntries::OnEmptyList() {
-    if (!AskYesNo(this, QStringLiteral("Warning"), QString(), QStringLiteral("Do you want to empty list?"),
-                  IDI_BOX_QUESTION)) {
+    if (!AskWarning(this, QStringLiteral("Do you want to empty list?"))) {
         return;
     }
     m_appData.m_arrLocations.clear();
@@ -546,12 +534,10 @@ void CWindowWiperEntries::CollectMarkedRows() {
 void CWindowWiperEntries::OnDelete() {
     CollectMarkedRows();
     if (m_arrMarkedRows.empty()) {
-        ShowMessageBox(this, QStringLiteral("Warning"), QString(), QStringLiteral("Please select any file."),
-                       IDI_BOX_EXCLAMATION);
+        ShowWarning(this, QStringLiteral("Please select any file."));
         return;
     }
-    if (!AskYesNo(this, QStringLiteral("Warning"), QString(),
-                  QStringLiteral("Do you really want to delete selected file(s)?"), IDI_BOX_QUESTION)) {
+    if (!AskWarning(this, QStringLiteral("Do you really want to delete selected file(s)?"))) {
         return;
     }
     m_appData.m_nRequestedJob = CAppData::JOB_DELETE;

@@ -22,18 +22,12 @@ CCheckPassword::CCheckPassword(CAppData& appData)
 }
 
 void CCheckPassword::CreateControls() {
-    auto* pLabel = new QLabel(QStringLiteral("Password"), this);
-    pLabel->setObjectName(QStringLiteral("-1"));
+    auto* pLabel = PlaceControl(new QLabel(QStringLiteral("Password"), this), -1, {5, 5, 40, 12});
     pLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    pLabel->setGeometry(DialogRect(5, 5, 40, 12));
-    m_pEdit = new QLineEdit(this);
-    m_pEdit->setObjectName(QStringLiteral("1055"));
+    m_pEdit = PlaceControl(new QLineEdit(this), 1055, {55, 5, 100, 12});
     m_pEdit->setEchoMode(QLineEdit::Password);
-    m_pEdit->setGeometry(DialogRect(55, 5, 100, 12));
-    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
-    pOk->setObjectName(QStringLiteral("1"));
+    auto* pOk = PlaceControl(new QPushButton(QStringLiteral("Ok"), this), 1, {55, 17, 100, 12});
     pOk->setDefault(true);
-    pOk->setGeometry(DialogRect(55, 17, 100, 12));
     connect(pOk, &QPushButton::clicked, this, &CCheckPassword::OnOk);
     m_pEdit->setFocus();
 }

@@ -2,7 +2,6 @@
 
 #include "app/CAppData.h"
 #include "app/DisplayName.h"
-#include "app/PromptCodes.h"
 #include "platform/AutostartEntry.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
@@ -18,33 +17,23 @@ namespace {
 // The page's content size in pixels, which the main window keeps as its least room.
 constexpr QSize PREFERRED_SIZE(480, 350);
 constexpr int PLACEHOLDER_LENGTH = 8;
-
-void AddFrame(QWidget* pParent, const QRect& rect) {
-    auto* pFrame = new QGroupBox(pParent);
-    pFrame->setObjectName(QStringLiteral("-1"));
-    pFrame->setGeometry(rect);
-}
+// The id of frames and texts that nothing refers to.
+constexpr int ID_STATIC = -1;
 
 QCheckBox* AddCheckBox(QWidget* pParent, int nId, const QString& strText, const QRect& rect) {
-    auto* pCheck = new QCheckBox(strText, pParent);
-    pCheck->setObjectName(QString::number(nId));
-    pCheck->setGeometry(rect);
+    auto* pCheck = PlaceControl(new QCheckBox(strText, pParent), nId, rect);
     WidenToFitText(*pCheck);
     return pCheck;
 }
 
 QLineEdit* AddPasswordEdit(QWidget* pParent, int nId, const QRect& rect) {
-    auto* pEdit = new QLineEdit(pParent);
-    pEdit->setObjectName(QString::number(nId));
+    auto* pEdit = PlaceControl(new QLineEdit(pParent), nId, rect);
     pEdit->setEchoMode(QLineEdit::Password);
-    pEdit->setGeometry(rect);
     return pEdit;
 }
 
 QPushButton* AddDisabledButton(QWidget* pParent, int nId, const QString& strText, const QRect& rect) {
-    auto* pButton = new QPushButton(strText, pParent);
-    pButton->setObjectName(QString::number(nId));
-    pButton->setGeometry(rect);
+    auto* pButton = PlaceControl(new QPushButton(strText, pParent), nId, rect);
     pButton->setEnabled(false);
     return pButton;
 }
@@ -58,19 +47,17 @@ CWindowSettings::CWindowSettings(CAppData& appData, QWidget* pParent, std::strin
 }
 
 void CWindowSettings::CreateControls() {
-    AddFrame(this, DialogRect(4, 0, 309, 24));
-    m_pStartCheck = AddCheckBox(this, ID_START_WITH_SESSION, QStringLiteral("Start with Windows"),
-                                DialogRect(11, 10, 76, 8));
-    AddFrame(this, DialogRect(4, 23, 309, 40));
+    PlaceControl(new QGroupBox(this), ID_STATIC, {4, 0, 309, 24});
+    m_pStartCheck =
+        AddCheckBox(this, ID_START_WITH_SESSION, QStringLiteral("Start with Windows"), {11, 10, 76, 8});
+    PlaceControl(new QGroupBox(this), ID_STATIC, {4, 23, 309, 40});
     m_pProtectCheck =
-        AddCheckBox(this, ID_PROTECT, QStringLiteral("Protect with password"), DialogRect(11, 31, 188, 8));
-    m_pPassword = AddPasswordEdit(this, ID_PASSWORD, DialogRect(11, 45, 85, 12));
-    auto* pLabel = new QLabel(QStringLiteral("(re-enter password)"), this);
-    pLabel->setObjectName(QStringLiteral("-1"));
-    pLabel->setGeometry(DialogRect(149, 42, 67, 8));
-    m_pConfirmation = AddPasswordEdit(this, ID_CONFIRMATION, DialogRect(221, 45, 85, 12));
-    m_pApply = AddDisabledButton(this, ID_APPLY, QStringLiteral("Apply"), DialogRect(9, 68, 60, 12));
-    m_pReset = AddDisabledButton(this, ID_RESET, QStringLiteral("Reset"), DialogRect(248, 68, 60, 12));
+        AddCheckBox(this, ID_PROTECT, QStringLiteral("Protect with password"), {11, 31, 188, 8});
+    m_pPassword = AddPasswordEdit(this, ID_PASSWORD, {11, 45, 85, 12});
+    PlaceControl(new QLabel(QStringLiteral("(re-enter password)"), this), ID_STATIC, {149, 42, 67, 8});
+    m_pConfirmation = AddPasswordEdit(this, ID_CONFIRMATION, {221, 45, 85, 12});
+    m_pApply = AddDisabledButton(this, ID_APPLY, QStringLiteral("Apply"), {9, 68, 60, 12});
+    m_pReset = AddDisabledButton(this, ID_RESET, QStringLiteral("Reset"), {248, 68, 60, 12});
 
     // clicked and textEdited come from the user only, so the page's own filling never counts as a change.
     connect(m_pStartCheck, &QCheckBox::clicked, this, &CWindowSettings::MarkChanged);
@@ -120,11 +107,11 @@ void CWindowSettings::OnApply() {
     const bool bProtect = m_pProtectCheck->isChecked();
     const QString strPassword = m_pPassword->text();
     if (bProtect && strPassword.isEmpty()) {
-        ShowWarning(QStringLiteral("Protected password is empty. Please try again."));
+        ShowWarning(this, QStringLiteral("Protected password is empty. Please try again."));
         return;
     }
     if (bProtect && strPassword != m_pConfirmation->text()) {
-        ShowWarning(QStringLiteral("The confirmation protected password is wrong. Please try again."));
+        ShowWarning(this, QStringLiteral("The confirmation protected password is wrong. Please try again."));
         return;
     }
     m_appData.m_bStartWithWindows = bStart ? 1 : 0;
@@ -155,9 +142,7 @@ bool CWindowSettings::ConfirmDiscardSettings(QWidget* pParent) {
     if (!m_bChanged) {
         return true;
     }
-    if (!AskYesNo(pParent, QStringLiteral("Warning"), QString(),
-                  QStringLiteral("You didn't apply any changes. Do you want to reset them?"),
-                  IDI_BOX_QUESTION)) {
+    if (!AskWarning(pParent, QStringLiteral("You didn't apply any changes. Do you want to reset them?"))) {
         return false;
     }
     OnReset();
@@ -174,8 +159,4 @@ QString CWindowSettings::StoredPlaceholder() const {
 void CWindowSettings::ShowInPasswordFields(const QString& strText) {
     m_pPassword->setText(strText);
     m_pConfirmation->setText(strText);
-}
-
-void CWindowSettings::ShowWarning(const QString& strText) {
-    ShowMessageBox(this, QStringLiteral("Warning"), QString(), strText, IDI_BOX_EXCLAMATION);
 }

@@ -47,7 +47,6 @@ private:
     // What the password fields hold while the page shows the stored password.
     QString StoredPlaceholder() const;
     void ShowInPasswordFields(const QString& strText);
-    void ShowWarning(const QString& strText);
 
     CAppData& m_appData;
     std::string m_strProgramPath;

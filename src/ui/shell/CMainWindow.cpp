@@ -1,11 +1,11 @@
 #include "ui/shell/CMainWindow.h"
 
 #include "app/CAppData.h"
-#include "app/DisplayName.h"
 #include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/CPage.h"
 #include "ui/common/CWindowMessage.h"
+#include "ui/common/DisplayNameText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowMessages.h"
 #include "ui/help/CWindowHelp.h"
@@ -48,20 +48,10 @@ constexpr int MINIMUM_WIDTH_SLACK = DIVIDER_WIDTH + 1;
 constexpr unsigned long EXIT_DELAY_MS = 500;
 constexpr int TRAY_ICON_BITMAP = 68;
 
-QString DisplayName() {
-    return QString::fromUtf8(DISPLAY_NAME);
-}
-
-// A show command that would leave the window minimised.
-bool Minimises(int nCommand) {
-    return nCommand == SW_SHOWMINIMIZED || nCommand == SW_MINIMIZE || nCommand == SW_SHOWMINNOACTIVE ||
-           nCommand == SW_FORCEMINIMIZE;
-}
-
 } // namespace
 
 CMainWindow::CMainWindow(CAppData& appData) : QWidget(nullptr), m_appData(appData) {
-    setWindowTitle(QString::fromUtf8(DISPLAY_NAME));
+    setWindowTitle(DisplayNameText());
 }
 
 CMainWindow::~CMainWindow() = default;
@@ -324,7 +314,7 @@ void CMainWindow::CreateTrayIcon() {
     connect(m_pTrayMenu, &CTrayMenu::CommandChosen, this, &CMainWindow::OnCommand);
     m_pTrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(TRAY_ICON_BITMAP)), this);
     m_pTrayIcon->setObjectName(QString::number(ID_TRAY_ICON));
-    m_pTrayIcon->setToolTip(QStringLiteral("%1 \n").arg(DisplayName()));
+    m_pTrayIcon->setToolTip(QStringLiteral("%1 \n").arg(DisplayNameText()));
     connect(m_pTrayIcon, &QSystemTrayIcon::activated, this, &CMainWindow::OnTrayActivated);
     // Without a notification area the icon simply does not show; the program runs all the same.
     m_pTrayIcon->show();
@@ -376,7 +366,7 @@ void CMainWindow::OpenMainWindow() {
     int nCommand = m_appData.m_nShowState == SW_HIDE ? SW_SHOWNORMAL : m_appData.m_nShowState;
     if ((isMinimized() || !isVisible()) && !bProtected) {
         nCommand = SW_SHOWNORMAL;
-    } else if (Minimises(nCommand)) {
+    } else if (MinimisesWindow(nCommand)) {
         // Opening the window never leaves it minimised, whatever state it started in.
         nCommand = SW_RESTORE;
     }
@@ -388,7 +378,7 @@ void CMainWindow::OpenMainWindow() {
 void CMainWindow::Lock() {
     if (m_appData.m_bPasswordProtect == 0) {
         ShowMessageBox(
-            this, DisplayName(), QString(),
+            this, DisplayNameText(), QString(),
             QStringLiteral("To lock the program, you need to turn on 'Protect with password' option!"),
             IDI_BOX_EXCLAMATION);
         return;

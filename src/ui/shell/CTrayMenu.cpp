@@ -1,6 +1,6 @@
 #include "ui/shell/CTrayMenu.h"
 
-#include "app/DisplayName.h"
+#include "ui/common/DisplayNameText.h"
 #include "ui/common/KeyedBitmap.h"
 
 #include <QGuiApplication>
@@ -206,7 +206,7 @@ void CTrayMenu::PaintBanner(QPainter& painter, const QRect& rectItem) const {
     fontBold.setBold(true);
     painter.setFont(fontBold);
     painter.setPen(Qt::white);
-    painter.drawText(rectItem, Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8(DISPLAY_NAME));
+    painter.drawText(rectItem, Qt::AlignCenter | Qt::TextSingleLine, DisplayNameText());
     painter.setFont(font());
     FrameRect(painter, rectItem, GRADIENT_DARK);
 }

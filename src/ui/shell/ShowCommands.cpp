@@ -15,19 +15,22 @@ void Restore(QWidget& window) {
 
 } // namespace
 
+bool MinimisesWindow(int nCommand) {
+    return nCommand == SW_SHOWMINIMIZED || nCommand == SW_MINIMIZE || nCommand == SW_SHOWMINNOACTIVE ||
+           nCommand == SW_FORCEMINIMIZE;
+}
+
 void ApplyShowCommand(QWidget& window, int nCommand) {
+    if (MinimisesWindow(nCommand)) {
+        window.showMinimized();
+        return;
+    }
     switch (nCommand) {
     case SW_HIDE:
         window.hide();
         break;
     case SW_SHOWNORMAL:
         window.showNormal();
-        break;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
-        window.showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
         window.showMaximized();

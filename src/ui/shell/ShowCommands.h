@@ -20,6 +20,9 @@ inline constexpr int SW_FORCEMINIMIZE = 11;
 // minimised window back to the state it had before; a number that is no show command changes nothing.
 void ApplyShowCommand(QWidget& window, int nCommand);
 
+// Whether the show command leaves the window minimised.
+bool MinimisesWindow(int nCommand);
+
 // The show command that brings the window back as it is now: SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED or
 // SW_SHOWNORMAL, whether it is visible or not.
 int PlacementShowCommand(const QWidget& window);

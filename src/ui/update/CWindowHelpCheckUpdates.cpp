@@ -1,6 +1,5 @@
 #include "ui/update/CWindowHelpCheckUpdates.h"
 
-#include "app/PromptCodes.h"
 #include "ui/common/CWindowMessage.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/EngineText.h"
@@ -19,13 +18,6 @@ namespace {
 
 // The page's content size in pixels, which the main window keeps as its least room.
 constexpr QSize PREFERRED_SIZE(480, 420);
-
-QPushButton* AddButton(QWidget* pParent, int nId, const QString& strText, const QRect& rect) {
-    auto* pButton = new QPushButton(strText, pParent);
-    pButton->setObjectName(QString::number(nId));
-    pButton->setGeometry(rect);
-    return pButton;
-}
 
 // The log's line ends as the box shows them: a carriage return with or without a line feed ends a line.
 QString DisplayedText(const std::string& strLog) {
@@ -71,9 +63,7 @@ CWindowHelpCheckUpdates::~CWindowHelpCheckUpdates() {
 }
 
 void CWindowHelpCheckUpdates::CreateControls() {
-    m_pLog = new QTextBrowser(this);
-    m_pLog->setObjectName(QString::number(ID_LOG));
-    m_pLog->setGeometry(DialogRect(5, 5, 300, 200));
+    m_pLog = PlaceControl(new QTextBrowser(this), ID_LOG, {5, 5, 300, 200});
     m_pLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Links are shown and may be clicked, but open nothing.
     m_pLog->setOpenLinks(false);
@@ -83,17 +73,16 @@ void CWindowHelpCheckUpdates::CreateControls() {
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     m_pLog->setPalette(palette);
 
-    auto* pProgress = new QProgressBar(this);
-    pProgress->setObjectName(QString::number(ID_PROGRESS));
-    pProgress->setGeometry(DialogRect(5, 205, 300, 12));
+    auto* pProgress = PlaceControl(new QProgressBar(this), ID_PROGRESS, {5, 205, 300, 12});
     // Part of the layout only: nothing moves it.
     pProgress->setRange(0, 100);
     pProgress->setValue(0);
     pProgress->setTextVisible(false);
 
-    m_pCheck = AddButton(this, ID_CHECK, QStringLiteral("Check for updates"), DialogRect(220, 220, 85, 15));
+    m_pCheck = PlaceControl(new QPushButton(QStringLiteral("Check for updates"), this), ID_CHECK,
+                            {220, 220, 85, 15});
     m_pCheck->setDefault(true);
-    m_pCancel = AddButton(this, ID_CANCEL, QStringLiteral("Cancel"), DialogRect(5, 220, 85, 15));
+    m_pCancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), ID_CANCEL, {5, 220, 85, 15});
     m_pCancel->setEnabled(false);
     connect(m_pCheck, &QPushButton::clicked, this, &CWindowHelpCheckUpdates::OnCheckForUpdates);
     connect(m_pCancel, &QPushButton::clicked, this, &CWindowHelpCheckUpdates::OnAbortCheck);
@@ -109,8 +98,7 @@ void CWindowHelpCheckUpdates::OnAbortCheck() {
     if (!m_check.IsRunning()) {
         return;
     }
-    if (!AskYesNo(this, QStringLiteral("Warning"), QString(),
-                  QStringLiteral("Do you want to abort checking?"), IDI_BOX_QUESTION)) {
+    if (!AskWarning(this, QStringLiteral("Do you want to abort checking?"))) {
         return;
     }
     m_check.Abort();
