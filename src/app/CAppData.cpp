@@ -54,6 +54,7 @@ template <typename Visit> void CAppData::ForEachResultColumn(Visit visit) {
     visit(m_arrMarks);
     visit(m_arrSizes);
     visit(m_arrIdentities);
+    visit(m_arrLocationLengths);
 }
 
 void CAppData::SetDefaultSettings() {
@@ -125,7 +126,8 @@ void CAppData::ClearResults() {
 }
 
 void CAppData::AppendResult(std::string strName, std::string strType, std::string strDate,
-                            std::string strFolder, std::uint64_t nSize, FileIdentity identity) {
+                            std::string strFolder, std::uint64_t nSize, FileIdentity identity,
+                            std::uint32_t nLocationLength) {
     m_arrNames.push_back(std::move(strName));
     m_arrTypes.push_back(std::move(strType));
     m_arrDates.push_back(std::move(strDate));
@@ -133,6 +135,7 @@ void CAppData::AppendResult(std::string strName, std::string strType, std::strin
     m_arrMarks.push_back(0);
     m_arrSizes.push_back(nSize);
     m_arrIdentities.push_back(identity);
+    m_arrLocationLengths.push_back(nLocationLength);
 }
 
 void CAppData::RemoveResult(std::int32_t nRow) {

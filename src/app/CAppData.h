@@ -33,9 +33,10 @@ public:
     bool VerifyPassword(const std::string& strPassword) const;
     // Empties the six result arrays and releases their storage.
     void ClearResults();
-    // Appends one row with mark 0; identity is the file's device and inode when it was examined.
+    // Appends one row with mark 0; identity is the file's as it was examined, nLocationLength the bytes
+    // of strFolder that name the location it was found under ("/" when 0).
     void AppendResult(std::string strName, std::string strType, std::string strDate, std::string strFolder,
-                      std::uint64_t nSize, FileIdentity identity);
+                      std::uint64_t nSize, FileIdentity identity, std::uint32_t nLocationLength = 0);
     // Removes row nRow from every array; the rows after it move up by one.
     void RemoveResult(std::int32_t nRow);
     // Removes every row whose flag is set, in one pass; the others keep their order.
@@ -66,6 +67,9 @@ public:
     std::vector<std::uint64_t> m_arrSizes;
     // Not shown: lets the delete worker refuse a file other than the one the search listed.
     std::vector<FileIdentity> m_arrIdentities;
+    // Not shown: how many bytes of the row's folder text, its final "/" included, name the location the
+    // search was given. The deletion follows links in that part only, as the search did.
+    std::vector<std::uint32_t> m_arrLocationLengths;
     // Where the notices of LoadSettings and SaveSettings go; none are shown without one.
     IMessageSink* m_pMessageSink = nullptr;
 

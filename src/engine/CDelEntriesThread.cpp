@@ -36,11 +36,13 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
         if (m_pAppData->m_arrMarks[nRow] == 0) {
             continue;
         }
-        if (remover.Remove(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrNames[nRow],
-                           m_pAppData->m_arrIdentities[nRow])) {
+        const int nCause =
+            remover.Remove(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrLocationLengths[nRow],
+                           m_pAppData->m_arrNames[nRow], m_pAppData->m_arrIdentities[nRow]);
+        if (nCause == 0) {
             arrDeleted[nRow] = true;
             Increment(m_nDeleted);
-        } else if (!SkipFailure(static_cast<std::int32_t>(nRow))) {
+        } else if (!SkipFailure(static_cast<std::int32_t>(nRow), nCause)) {
             Stop();
             return;
         }
@@ -48,10 +50,12 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
     }
 }
 
-bool CDelEntriesThread::SkipFailure(std::int32_t nRow) {
+bool CDelEntriesThread::SkipFailure(std::int32_t nRow, int nCause) {
+    const std::string strPath = m_pAppData->m_arrFolders[nRow] + m_pAppData->m_arrNames[nRow];
+    const std::string strText = "File  \"" + strPath + "\" cannot be deleted.";
+    m_pHost->ReportFailure(strText, nCause);
     if (m_nLastAnswer != ANSWER_NO_ALL) {
-        const std::string strPath = m_pAppData->m_arrFolders[nRow] + m_pAppData->m_arrNames[nRow];
-        m_nLastAnswer = AskSkipOrCancel(*m_pHost, "File  \"" + strPath + "\" cannot be deleted.", " ");
+        m_nLastAnswer = AskSkipOrCancel(*m_pHost, strText, " ");
     }
     return m_nLastAnswer != ANSWER_CANCEL;
 }

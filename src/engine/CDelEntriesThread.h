@@ -27,8 +27,9 @@ private:
     // Deletes the marked rows' files in table order, flagging the rows deleted, until the end, a stop
     // request or a Cancel at a failure.
     void DeleteMarkedRows(std::vector<bool>& arrDeleted);
-    // Asks about a file that could not be deleted, unless "Skip all" was answered; false on Cancel.
-    bool SkipFailure(std::int32_t nRow);
+    // Reports a file that could not be deleted for nCause (an errno value or a FailureCause) and asks
+    // about it, unless "Skip all" was answered; false on Cancel.
+    bool SkipFailure(std::int32_t nRow, int nCause);
 
     const std::int32_t m_nTotal;
     std::atomic<std::int32_t> m_nDeleted = 0;

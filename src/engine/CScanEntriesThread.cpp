@@ -1,12 +1,15 @@
 #include "engine/CScanEntriesThread.h"
 
 #include "app/PromptCodes.h"
+#include "engine/FailureReason.h"
 #include "engine/FileStamp.h"
 #include "engine/WorkerMessages.h"
 #include "engine/WorkerPrompts.h"
+#include "platform/OpenFolderBudget.h"
 #include "platform/PathProbe.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -29,18 +32,30 @@ bool IsDotOrDotDot(std::string_view name) {
     return name == "." || name == "..";
 }
 
+// An entry gone, or turned into another kind, since its folder was listed: nothing the search missed.
+bool ChangedSinceListed(int nError) {
+    return nError == ENOENT || nError == ENOTDIR || nError == ELOOP;
+}
+
 } // namespace
 
-CScanEntriesThread::CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria)
-    : CWorkerThread(pAppData), m_criteria(criteria), m_arrLocations(pAppData->m_arrLocations) {}
+CScanEntriesThread::CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria,
+                                       WalkOptions options)
+    : CWorkerThread(pAppData), m_criteria(criteria), m_options(options),
+      m_arrLocations(pAppData->m_arrLocations) {}
 
 CScanEntriesThread::~CScanEntriesThread() {
     Join();
 }
 
+bool CScanEntriesThread::SearchedEverything() const {
+    return !m_bWalkStopped && !m_bLimitReached && m_nUnreadFolders == 0 && m_nMissingLocations == 0;
+}
+
 void CScanEntriesThread::Run() {
     m_pHost->SendWorkerMessage(WM_WORKER_STARTED);
     StartProgressClock();
+    m_nFolderBudget = OpenFolderBudget();
     m_statusReader.emplace();
     for (const std::string& strLocation : m_arrLocations) {
         if (WalkIsOver()) {
@@ -49,10 +64,11 @@ void CScanEntriesThread::Run() {
         if (!m_paths && (&strLocation != &m_arrLocations.front() || m_pAppData->ResultCount() > 0)) {
             m_paths.emplace(*m_pAppData);
         }
-        WalkFolder(strLocation);
+        WalkLocation(strLocation);
     }
     m_statusReader.reset();
-    if (!IsStopRequested()) {
+    m_bWalkStopped = IsStopRequested();
+    if (!m_bWalkStopped) {
         m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
         AskAboutMissingLocations();
     }
@@ -61,125 +77,268 @@ void CScanEntriesThread::Run() {
     m_pHost->RefreshResults();
 }
 
-void CScanEntriesThread::WalkFolder(const std::string& strPath) {
-    Folder folder{DirectoryListing::OpenPath(strPath), FolderText(strPath), 0, {}};
-    FileIdentity identity;
-    if (!folder.m_listing.IsOpen() || !folder.m_listing.ReadIdentity(identity)) {
+void CScanEntriesThread::WalkLocation(const std::string& strLocation) {
+    m_strPath = FolderText(strLocation);
+    if (m_arrLevels.empty()) {
+        m_arrLevels.emplace_back();
+    }
+    Level& root = m_arrLevels.front();
+    if (!root.m_listing.OpenPath(strLocation)) {
+        // A location that is gone is told about after the walk.
+        if (PathExists(strLocation)) {
+            ReportUnreadFolder(m_strPath, root.m_listing.Error());
+        }
         return;
     }
-    folder.m_hash = CResultPathIndex::HashFolder(folder.m_strText);
-    m_arrOpenFolders.push_back(identity);
-    WalkOpenFolder(folder);
-    m_arrOpenFolders.pop_back();
-}
-
-void CScanEntriesThread::WalkOpenFolder(Folder& folder) {
-    std::vector<DirectoryListing::Entry> arrEntries;
-    while (folder.m_listing.NextBatch(arrEntries)) {
-        StartFileStatuses(folder, arrEntries);
-        const bool bWalkOn = WalkBatch(folder, arrEntries);
-        m_statusReader->Finish(folder.m_arrStatuses);
-        if (!bWalkOn) {
-            return;
-        }
+    m_nOpenFolders = 1;
+    m_nEvictFrom = 1;
+    m_nDepth = 1;
+    if (!AdmitFolder(0, nullptr)) {
+        root.m_listing.Close();
+        m_nOpenFolders = 0;
+        m_nDepth = 0;
+        return;
     }
+    WalkLevels();
 }
 
-void CScanEntriesThread::StartFileStatuses(Folder& folder,
-                                           const std::vector<DirectoryListing::Entry>& arrEntries) {
-    std::vector<ParallelStatusReader::Request>& arrStatuses = folder.m_arrStatuses;
-    arrStatuses.clear();
-    for (const DirectoryListing::Entry& entry : arrEntries) {
-        if (entry.m_nHint == DirectoryListing::HINT_OTHER && MatchFileType(m_criteria, entry.m_name)) {
-            arrStatuses.push_back({entry.m_name.data(), false, {}, false});
-        }
+bool CScanEntriesThread::AdmitFolder(std::size_t nLevel, const char* pszName) {
+    Level& level = m_arrLevels[nLevel];
+    FolderIdentity identity;
+    if (!level.m_listing.ReadIdentity(identity)) {
+        return false;
     }
-    m_statusReader->Begin(folder.m_listing, arrStatuses);
+    if (nLevel == 0) {
+        m_nLocationDevice = identity.m_nDevice;
+    } else if (m_options.m_bOneFileSystem && identity.m_nDevice != m_nLocationDevice) {
+        return false;
+    }
+    // A folder already on the path is a loop; with links followed, one walked before is walked no more.
+    if (!m_setWalked.insert(identity).second) {
+        return false;
+    }
+    const Level* pParent = nLevel == 0 ? nullptr : &m_arrLevels[nLevel - 1];
+    if (pParent != nullptr) {
+        m_strPath.append(pszName).push_back('/');
+    }
+    level.m_identity = identity;
+    level.m_nPathLength = m_strPath.size();
+    level.m_nAnchorLength = pParent == nullptr || level.m_bThroughLink
+                                ? static_cast<std::uint32_t>(m_strPath.size())
+                                : pParent->m_nAnchorLength;
+    level.m_hash = pParent == nullptr ? CResultPathIndex::HashFolder(m_strPath)
+                                      : CResultPathIndex::HashChildFolder(pParent->m_hash, pszName);
+    level.m_bReported = false;
+    level.m_nNext = 0;
+    level.m_nBatchEnd = 0;
+    level.m_arrStatuses.clear();
+    level.m_nNextStatus = 0;
+    if (!level.m_listing.ReadEntries(m_arrListingScratch)) {
+        ReportEntryFailure(level, level.m_listing.Error());
+    }
+    return true;
 }
 
-bool CScanEntriesThread::WalkBatch(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries) {
-    std::size_t nNextStatus = 0;
-    for (const DirectoryListing::Entry& entry : arrEntries) {
+void CScanEntriesThread::WalkLevels() {
+    while (m_nDepth > 0) {
         if (WalkIsOver()) {
-            return false;
-        }
-        if (IsDotOrDotDot(entry.m_name)) {
+            LeaveLevel();
             continue;
         }
-        switch (entry.m_nHint) {
-        case DirectoryListing::HINT_FOLDER:
-            EnterFolder(folder, entry.m_name.data());
+        const std::size_t nLevel = m_nDepth - 1;
+        Level& level = m_arrLevels[nLevel];
+        if (level.m_nNext == level.m_listing.Entries().size()) {
+            LeaveLevel();
+            continue;
+        }
+        if (!level.m_listing.IsOpen() && !ReopenLevel(nLevel)) {
+            continue;
+        }
+        if (level.m_nNext == level.m_nBatchEnd) {
+            StartBatch(level);
+        }
+        WalkEntry(nLevel, level.m_listing.Entries()[level.m_nNext++]);
+    }
+}
+
+void CScanEntriesThread::WalkEntry(std::size_t nLevel, const DirectoryListing::Entry& entry) {
+    if (IsDotOrDotDot(entry.m_name)) {
+        return;
+    }
+    switch (entry.m_nHint) {
+    case DirectoryListing::HINT_FOLDER:
+        EnterFolder(nLevel, entry.m_name.data(), false);
+        break;
+    case DirectoryListing::HINT_OTHER:
+        ExamineListedFile(m_arrLevels[nLevel], entry.m_name);
+        break;
+    case DirectoryListing::HINT_LINK:
+        if (!m_options.m_bFollowLinks) {
+            ExamineListedFile(m_arrLevels[nLevel], entry.m_name);
             break;
-        case DirectoryListing::HINT_OTHER:
-            ExamineListedFile(folder, entry.m_name, nNextStatus);
-            break;
-        default:
-            ExamineEntry(folder, entry.m_name);
+        }
+        [[fallthrough]];
+    default:
+        ExamineEntry(nLevel, entry.m_name);
+    }
+}
+
+void CScanEntriesThread::StartBatch(Level& level) {
+    const std::vector<DirectoryListing::Entry>& arrEntries = level.m_listing.Entries();
+    level.m_nBatchEnd = std::min(arrEntries.size(), level.m_nNext + DirectoryListing::MAX_BATCH_ENTRIES);
+    level.m_arrStatuses.clear();
+    level.m_nNextStatus = 0;
+    for (std::size_t i = level.m_nNext; i < level.m_nBatchEnd; ++i) {
+        const DirectoryListing::Entry& entry = arrEntries[i];
+        const bool bListedAsFile =
+            entry.m_nHint == DirectoryListing::HINT_OTHER ||
+            (entry.m_nHint == DirectoryListing::HINT_LINK && !m_options.m_bFollowLinks);
+        if (bListedAsFile && MatchFileType(m_criteria, entry.m_name)) {
+            level.m_arrStatuses.push_back({entry.m_name.data(), false, {}, 0, false});
+        }
+    }
+    m_statusReader->Begin(level.m_listing, level.m_arrStatuses);
+}
+
+void CScanEntriesThread::ExamineListedFile(Level& level, std::string_view name) {
+    std::vector<ParallelStatusReader::Request>& arrStatuses = level.m_arrStatuses;
+    const bool bHasStatus =
+        level.m_nNextStatus < arrStatuses.size() && arrStatuses[level.m_nNextStatus].m_pszName == name.data();
+    if (!bHasStatus) {
+        ExamineFile(level, name, nullptr);
+        return;
+    }
+    ParallelStatusReader::Request& request = arrStatuses[level.m_nNextStatus++];
+    m_statusReader->Await(request);
+    if (request.m_bRead) {
+        ExamineFile(level, name, &request.m_status);
+    } else {
+        ReportEntryFailure(level, request.m_nError);
+    }
+}
+
+void CScanEntriesThread::ExamineEntry(std::size_t nLevel, std::string_view name) {
+    Level& level = m_arrLevels[nLevel];
+    const char* pszName = name.data();
+    EntryStatus status;
+    if (!level.m_listing.ReadStatus(pszName, false, status)) {
+        ReportEntryFailure(level, errno);
+        return;
+    }
+    EntryStatus target;
+    const bool bLinkToFolder = status.m_nKind == EntryStatus::KIND_LINK && m_options.m_bFollowLinks &&
+                               level.m_listing.ReadStatus(pszName, true, target) &&
+                               target.m_nKind == EntryStatus::KIND_FOLDER;
+    if (status.m_nKind == EntryStatus::KIND_FOLDER || bLinkToFolder) {
+        EnterFolder(nLevel, pszName, bLinkToFolder);
+    } else {
+        ExamineFile(level, name, &status);
+    }
+}
+
+void CScanEntriesThread::EnterFolder(std::size_t nParent, const char* pszName, bool bThroughLink) {
+    Level& parent = m_arrLevels[nParent];
+    // The sub-folder's batches take the reader over.
+    m_statusReader->Finish(parent.m_arrStatuses);
+    MakeRoomForOneMore(nParent);
+    if (m_nDepth == m_arrLevels.size()) {
+        m_arrLevels.emplace_back();
+    }
+    Level& child = m_arrLevels[m_nDepth];
+    if (!child.m_listing.OpenChild(parent.m_listing, pszName, bThroughLink)) {
+        if (!ChangedSinceListed(child.m_listing.Error())) {
+            ReportUnreadFolder(m_strPath + pszName + '/', child.m_listing.Error());
+        }
+        return;
+    }
+    ++m_nOpenFolders;
+    child.m_bThroughLink = bThroughLink;
+    ++m_nDepth;
+    if (!AdmitFolder(m_nDepth - 1, pszName)) {
+        child.m_listing.Close();
+        --m_nOpenFolders;
+        --m_nDepth;
+    }
+}
+
+void CScanEntriesThread::LeaveLevel() {
+    Level& level = m_arrLevels[m_nDepth - 1];
+    m_statusReader->Finish(level.m_arrStatuses);
+    if (level.m_listing.IsOpen()) {
+        level.m_listing.Close();
+        --m_nOpenFolders;
+    }
+    if (!m_options.m_bFollowLinks) {
+        m_setWalked.erase(level.m_identity);
+    }
+    --m_nDepth;
+    if (m_nDepth > 0) {
+        m_strPath.resize(m_arrLevels[m_nDepth - 1].m_nPathLength);
+    }
+}
+
+void CScanEntriesThread::MakeRoomForOneMore(std::size_t nKeep) {
+    while (m_nOpenFolders >= m_nFolderBudget) {
+        while (m_nEvictFrom < nKeep && !m_arrLevels[m_nEvictFrom].m_listing.IsOpen()) {
+            ++m_nEvictFrom;
+        }
+        if (m_nEvictFrom >= nKeep) {
+            return;
+        }
+        m_arrLevels[m_nEvictFrom].m_listing.Close();
+        --m_nOpenFolders;
+    }
+}
+
+bool CScanEntriesThread::ReopenLevel(std::size_t nLevel) {
+    std::size_t nOpen = nLevel;
+    while (!m_arrLevels[nOpen].m_listing.IsOpen()) {
+        --nOpen;
+    }
+    for (std::size_t k = nOpen + 1; k <= nLevel; ++k) {
+        MakeRoomForOneMore(k - 1);
+        Level& level = m_arrLevels[k];
+        const Level& parent = m_arrLevels[k - 1];
+        const std::string strName =
+            m_strPath.substr(parent.m_nPathLength, level.m_nPathLength - parent.m_nPathLength - 1);
+        FolderIdentity identity;
+        const bool bOpened =
+            level.m_listing.OpenChild(parent.m_listing, strName.c_str(), level.m_bThroughLink);
+        if (bOpened) {
+            ++m_nOpenFolders;
+            m_nEvictFrom = std::min(m_nEvictFrom, k);
+        }
+        if (!bOpened || !level.m_listing.ReadIdentity(identity) || !(identity == level.m_identity)) {
+            // Moved or replaced since it was entered: its rest, and that of the folders below, is not
+            // walked, rather than walked somewhere else.
+            ReportUnreadFolder(m_strPath.substr(0, level.m_nPathLength), FAILURE_FOLDER_REPLACED);
+            for (std::size_t j = k; j <= nLevel; ++j) {
+                m_arrLevels[j].m_nNext = m_arrLevels[j].m_listing.Entries().size();
+            }
+            return false;
         }
     }
     return true;
 }
 
-void CScanEntriesThread::ExamineListedFile(Folder& folder, std::string_view name, std::size_t& nNextStatus) {
-    std::vector<ParallelStatusReader::Request>& arrStatuses = folder.m_arrStatuses;
-    const bool bHasStatus =
-        nNextStatus < arrStatuses.size() && arrStatuses[nNextStatus].m_pszName == name.data();
-    if (!bHasStatus) {
-        ExamineFile(folder, name, nullptr);
-        return;
-    }
-    ParallelStatusReader::Request& request = arrStatuses[nNextStatus++];
-    m_statusReader->Await(request);
-    // A file gone since the listing is passed over; the rest of the folder still counts.
-    if (request.m_bRead) {
-        ExamineFile(folder, name, &request.m_status);
-    }
+void CScanEntriesThread::ReportUnreadFolder(const std::string& strFolder, int nCause) {
+    ++m_nUnreadFolders;
+    m_pHost->ReportFailure("Folder \"" + strFolder + "\" cannot be read.", nCause);
 }
 
-void CScanEntriesThread::ExamineEntry(Folder& folder, std::string_view name) {
-    const char* pszName = name.data();
-    EntryStatus status;
-    // An entry gone since the listing is passed over; the rest of the folder still counts.
-    if (!folder.m_listing.ReadStatus(pszName, false, status)) {
+void CScanEntriesThread::ReportEntryFailure(Level& level, int nCause) {
+    if (ChangedSinceListed(nCause) || level.m_bReported) {
         return;
     }
-    EntryStatus target;
-    const bool bLinkToFolder = status.m_nKind == EntryStatus::KIND_LINK &&
-                               folder.m_listing.ReadStatus(pszName, true, target) &&
-                               target.m_nKind == EntryStatus::KIND_FOLDER;
-    if (status.m_nKind == EntryStatus::KIND_FOLDER || bLinkToFolder) {
-        EnterFolder(folder, pszName);
-    } else {
-        ExamineFile(folder, name, &status);
-    }
+    level.m_bReported = true;
+    ReportUnreadFolder(m_strPath.substr(0, level.m_nPathLength), nCause);
 }
 
-void CScanEntriesThread::EnterFolder(Folder& parent, const char* pszName) {
-    // The sub-folder's batches take the reader over.
-    m_statusReader->Finish(parent.m_arrStatuses);
-    Folder child{parent.m_listing.OpenChild(pszName), {}, 0, {}};
-    FileIdentity identity;
-    if (!child.m_listing.IsOpen() || !child.m_listing.ReadIdentity(identity)) {
-        return;
-    }
-    // A link back to a folder on the current path would be walked for ever.
-    if (std::find(m_arrOpenFolders.begin(), m_arrOpenFolders.end(), identity) != m_arrOpenFolders.end()) {
-        return;
-    }
-    child.m_strText = parent.m_strText;
-    child.m_strText.append(pszName).push_back('/');
-    child.m_hash = CResultPathIndex::HashChildFolder(parent.m_hash, pszName);
-    m_arrOpenFolders.push_back(identity);
-    WalkOpenFolder(child);
-    m_arrOpenFolders.pop_back();
-}
-
-void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name,
-                                     const EntryStatus* pStatus) {
+void CScanEntriesThread::ExamineFile(const Level& level, std::string_view name, const EntryStatus* pStatus) {
     CResultPathIndex::PathHash hash = 0;
     if (m_paths) {
-        hash = CResultPathIndex::HashName(folder.m_hash, name);
-        if (m_paths->Contains(hash, folder.m_strText, name)) {
+        hash = CResultPathIndex::HashName(level.m_hash, name);
+        if (m_paths->Contains(hash, m_strPath, name)) {
             return;
         }
     }
@@ -189,7 +348,7 @@ void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name
         const FileFacts facts{name, pStatus->m_nSize, pStatus->m_ftCreated, pStatus->m_ftWritten,
                               pStatus->m_ftAccessed};
         if (MatchFile(m_criteria, facts, details)) {
-            AcceptFile(folder, name, *pStatus, hash, details);
+            AcceptFile(level, name, *pStatus, hash, details);
         }
     }
     if (!m_bLimitReached) {
@@ -197,7 +356,7 @@ void CScanEntriesThread::ExamineFile(const Folder& folder, std::string_view name
     }
 }
 
-void CScanEntriesThread::AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
+void CScanEntriesThread::AcceptFile(const Level& level, std::string_view name, const EntryStatus& status,
                                     CResultPathIndex::PathHash hash, MatchDetails& details) {
     const std::int32_t nFound = Increment(m_nFound);
     if (nFound > RESULT_LIMIT) {
@@ -207,7 +366,7 @@ void CScanEntriesThread::AcceptFile(const Folder& folder, std::string_view name,
     }
     m_pAppData->m_nFoundCount = nFound;
     m_pAppData->AppendResult(std::string(name), std::move(details.m_strType), StampDateText(details.m_tStamp),
-                             folder.m_strText, status.m_nSize, status.m_identity);
+                             m_strPath, status.m_nSize, status.m_identity, level.m_nAnchorLength);
     if (m_paths) {
         m_paths->Add(hash, m_pAppData->ResultCount() - 1);
     }
@@ -218,6 +377,7 @@ void CScanEntriesThread::AskAboutMissingLocations() {
         if (PathExists(strLocation)) {
             continue;
         }
+        ++m_nMissingLocations;
         if (m_nLastAnswer != ANSWER_CANCEL && m_nLastAnswer != ANSWER_NO_ALL) {
             m_nLastAnswer = AskSkipOrCancel(*m_pHost, " \"" + strLocation + "\" not found.", "");
         }

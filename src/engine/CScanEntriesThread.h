@@ -4,66 +4,101 @@
 #include "engine/CWorkerThread.h"
 #include "engine/MatchFile.h"
 #include "engine/SearchCriteria.h"
+#include "engine/WalkOptions.h"
 #include "platform/DirectoryListing.h"
+#include "platform/FolderIdentity.h"
 #include "platform/ParallelStatusReader.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The search: walks every location depth-first, appends the files that match the criteria to the result
-// table, stops at RESULT_LIMIT rows, then tells about locations that no longer exist.
+// table, stops at RESULT_LIMIT rows, then tells about locations that no longer exist. A link found below
+// a location is listed as itself and never entered, unless the options say to follow links. Holds at
+// most a budget of folders open however deep the tree; one path text grows and shrinks with the walk.
 class CScanEntriesThread final : public CWorkerThread {
 public:
     static constexpr std::int32_t RESULT_LIMIT = 100000;
 
     // Copies the criteria and the locations now, on the creating thread: "Add" stays usable during a
     // search, so the walk must not read the live list.
-    CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria);
+    CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria, WalkOptions options = {});
     ~CScanEntriesThread() override;
 
     // Files examined and matching files met so far; read by the progress window while the walk runs.
     std::int32_t ProcessedCount() const { return m_nProcessed.load(std::memory_order_relaxed); }
     std::int32_t FoundCount() const { return m_nFound.load(std::memory_order_relaxed); }
+    // Once the worker has ended: whether the walk ran to its end, every location existed, every folder
+    // below them could be read, and the result limit was not reached.
+    bool SearchedEverything() const;
 
     // The remembered answer of the missing-location prompt; -1 while nobody has been asked.
     std::int32_t m_nLastAnswer = -1;
 
 private:
-    // One folder of the walk: its listing, its text ending with "/", that text's hash, and the status
-    // requests of the listing's current batch.
-    struct Folder {
+    // One folder on the path from the location to the folder being walked.
+    struct Level {
+        // Its entries; the descriptor is closed while the budget needs it for a deeper folder.
         DirectoryListing m_listing;
-        std::string m_strText;
+        FolderIdentity m_identity;
+        // The length of the path text up to this folder's "/".
+        std::size_t m_nPathLength = 0;
+        // How much of the path text the walk reached following links: its location, or with links
+        // followed, the folder reached through the last link. A deletion follows links there only.
+        std::uint32_t m_nAnchorLength = 0;
         CResultPathIndex::PathHash m_hash = 0;
+        // Reached through a link, so opened again through it.
+        bool m_bThroughLink = false;
+        // A failure to read in this folder was reported; one report a folder is enough.
+        bool m_bReported = false;
+        // The next entry to walk, and the end of the batch whose statuses are being read.
+        std::size_t m_nNext = 0;
+        std::size_t m_nBatchEnd = 0;
         std::vector<ParallelStatusReader::Request> m_arrStatuses;
+        std::size_t m_nNextStatus = 0;
     };
 
     void Run() override;
-    // Walks the folder at strPath and its sub-folders; passes over what is no folder or cannot be listed.
-    void WalkFolder(const std::string& strPath);
-    void WalkOpenFolder(Folder& folder);
-    // Walks sub-folder pszName of parent, once the status requests of the parent's batch are done.
-    void EnterFolder(Folder& parent, const char* pszName);
-    // An entry the listing could not class, or a link: its status tells folder from file.
-    void ExamineEntry(Folder& folder, std::string_view name);
-    // Starts reading the status of the batch's listed files whose names pass the type test: the others
+    // Walks the folder at strLocation and its sub-folders; passes over what is no folder or cannot be
+    // listed, telling the host why where the location exists.
+    void WalkLocation(const std::string& strLocation);
+    void WalkLevels();
+    void WalkEntry(std::size_t nLevel, const DirectoryListing::Entry& entry);
+    // Walks sub-folder pszName of level nParent, once the status requests of the parent's batch are done.
+    void EnterFolder(std::size_t nParent, const char* pszName, bool bThroughLink);
+    // Takes the folder just opened at level nLevel into the walk; false when it is not to be walked.
+    bool AdmitFolder(std::size_t nLevel, const char* pszName);
+    void LeaveLevel();
+    // Closes the open folders nearest the location, below nKeep, until one more may be opened.
+    void MakeRoomForOneMore(std::size_t nKeep);
+    // Opens level nLevel's folder again, and those between it and its nearest open ancestor, each checked
+    // to be the folder walked before; false, with the rest of them skipped, when one is not.
+    bool ReopenLevel(std::size_t nLevel);
+    // An entry the listing could not class, or a link to follow: its status tells folder from file.
+    void ExamineEntry(std::size_t nLevel, std::string_view name);
+    // Starts reading the status of the next batch's files whose names pass the type test: the others
     // cannot match, so a search by type spares most status calls.
-    void StartFileStatuses(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries);
-    // Examines the batch's entries in order; false when the walk is over.
-    bool WalkBatch(Folder& folder, const std::vector<DirectoryListing::Entry>& arrEntries);
-    void ExamineListedFile(Folder& folder, std::string_view name, std::size_t& nNextStatus);
+    void StartBatch(Level& level);
+    void ExamineListedFile(Level& level, std::string_view name);
     // pStatus is null for a file whose name fails the type test: it is counted but cannot match.
-    void ExamineFile(const Folder& folder, std::string_view name, const EntryStatus* pStatus);
-    void AcceptFile(const Folder& folder, std::string_view name, const EntryStatus& status,
+    void ExamineFile(const Level& level, std::string_view name, const EntryStatus* pStatus);
+    void AcceptFile(const Level& level, std::string_view name, const EntryStatus& status,
                     CResultPathIndex::PathHash hash, MatchDetails& details);
+    // Tells the host that the folder strFolder (a text ending with "/") could not be read.
+    void ReportUnreadFolder(const std::string& strFolder, int nCause);
+    // The same for a failure met while walking the level, once per level; a file gone since its folder
+    // was listed is no failure.
+    void ReportEntryFailure(Level& level, int nCause);
     void AskAboutMissingLocations();
     bool WalkIsOver() { return m_bLimitReached || ShouldStop(); }
 
     SearchCriteria m_criteria;
+    WalkOptions m_options;
     std::vector<std::string> m_arrLocations;
     // The paths of one walk never repeat, so the duplicate test needs the index only once a second
     // location starts, or when the table held rows before the search.
@@ -73,6 +108,24 @@ private:
     std::atomic<std::int32_t> m_nProcessed = 0;
     std::atomic<std::int32_t> m_nFound = 0;
     bool m_bLimitReached = false;
-    // Folders on the path from the location down to the one being walked, to refuse a link loop.
-    std::vector<FileIdentity> m_arrOpenFolders;
+    bool m_bWalkStopped = false;
+    std::int32_t m_nUnreadFolders = 0;
+    std::int32_t m_nMissingLocations = 0;
+
+    // The folders from the location down to the one being walked: the first m_nDepth of m_arrLevels,
+    // which keeps deeper ones for their storage. A deque, so that a new level moves none.
+    std::deque<Level> m_arrLevels;
+    std::size_t m_nDepth = 0;
+    // The folder text of the deepest level, ending with "/".
+    std::string m_strPath;
+    // What the levels read their listings through.
+    std::vector<std::byte> m_arrListingScratch;
+    std::size_t m_nOpenFolders = 0;
+    std::size_t m_nFolderBudget = 0;
+    // No level above this one is open, the location apart.
+    std::size_t m_nEvictFrom = 1;
+    std::uint32_t m_nLocationDevice = 0;
+    // The folders on the current path, so that a loop is never walked; with links followed, every folder
+    // walked in this search, so that none is walked twice.
+    std::unordered_set<FolderIdentity> m_setWalked;
 };

@@ -21,6 +21,10 @@ public:
     // Shows a notice and waits until it is closed.
     virtual void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                                 const std::string& strText, int nIcon) = 0;
+    // A failure of the job that the windows show without its cause, or not at all: a folder the search
+    // could not read, a file that could not be deleted (the prompt, where one is due, follows this call).
+    // nCause is an errno value or a FailureCause. The command line writes it out; the windows show nothing.
+    virtual void ReportFailure(const std::string& strText, int nCause) = 0;
     // Has the search page show the result table again, and waits until it has.
     virtual void RefreshResults() = 0;
     // Runs fnChange, a change of the result table's rows, where nobody reads the table meanwhile (the

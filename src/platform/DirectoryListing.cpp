@@ -2,6 +2,7 @@
 
 #include "platform/StatxIdentity.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -42,50 +43,75 @@ EntryStatus::Kind KindOf(std::uint16_t nMode) {
 
 } // namespace
 
-DirectoryListing::DirectoryListing(int fd) : m_fd(fd) {}
-
 DirectoryListing::DirectoryListing(DirectoryListing&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_pBuffer(std::move(other.m_pBuffer)) {}
+    : m_fd(std::exchange(other.m_fd, -1)), m_nError(other.m_nError), m_arrBytes(std::move(other.m_arrBytes)),
+      m_arrEntries(std::move(other.m_arrEntries)) {}
 
 DirectoryListing::~DirectoryListing() {
+    Close();
+}
+
+bool DirectoryListing::OpenPath(const std::string& strPath) {
+    return TakeDescriptor(open(strPath.c_str(), OPEN_FOLDER_FLAGS));
+}
+
+bool DirectoryListing::OpenChild(const DirectoryListing& parent, const char* pszName, bool bFollowLink) {
+    return TakeDescriptor(openat(parent.m_fd, pszName, OPEN_FOLDER_FLAGS | (bFollowLink ? 0 : O_NOFOLLOW)));
+}
+
+bool DirectoryListing::TakeDescriptor(int fd) {
+    m_nError = fd < 0 ? errno : 0;
+    Close();
+    m_fd = fd;
+    return fd >= 0;
+}
+
+void DirectoryListing::Close() {
     if (m_fd >= 0) {
         close(m_fd);
+        m_fd = -1;
     }
 }
 
-DirectoryListing DirectoryListing::OpenPath(const std::string& strPath) {
-    return DirectoryListing(open(strPath.c_str(), OPEN_FOLDER_FLAGS));
-}
-
-DirectoryListing DirectoryListing::OpenChild(const char* pszName) const {
-    return DirectoryListing(openat(m_fd, pszName, OPEN_FOLDER_FLAGS));
-}
-
-bool DirectoryListing::ReadIdentity(FileIdentity& identity) const {
+bool DirectoryListing::ReadIdentity(FolderIdentity& identity) const {
     struct statx facts {};
-    if (statx(m_fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_IDENTITY_MASK, &facts) != 0) {
+    if (statx(m_fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_INO, &facts) != 0) {
         return false;
     }
-    identity = StatxIdentity(facts);
+    identity = FolderIdentity{(facts.stx_dev_major << 20) | facts.stx_dev_minor, facts.stx_ino};
     return true;
 }
 
-bool DirectoryListing::NextBatch(std::vector<Entry>& arrEntries) {
-    arrEntries.clear();
-    if (!m_pBuffer) {
-        m_pBuffer = std::make_unique<std::byte[]>(BUFFER_SIZE);
+bool DirectoryListing::ReadEntries(std::vector<std::byte>& scratch) {
+    std::size_t nUsed = 0;
+    for (;;) {
+        if (scratch.size() < nUsed + BUFFER_SIZE) {
+            scratch.resize(std::max(2 * scratch.size(), nUsed + BUFFER_SIZE));
+        }
+        const long nRead = syscall(SYS_getdents64, m_fd, scratch.data() + nUsed, BUFFER_SIZE);
+        if (nRead <= 0) {
+            m_nError = nRead < 0 ? errno : 0;
+            break;
+        }
+        nUsed += static_cast<std::size_t>(nRead);
     }
-    const long nRead = syscall(SYS_getdents64, m_fd, m_pBuffer.get(), BUFFER_SIZE);
-    if (nRead <= 0) {
-        return false;
+    // A deep walk keeps the listings of every folder on its path: each keeps what it holds, no more.
+    m_arrBytes.assign(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(nUsed));
+    if (m_arrBytes.capacity() > 2 * nUsed + BUFFER_SIZE) {
+        m_arrBytes.shrink_to_fit();
     }
-    for (std::size_t nOffset = 0; nOffset < static_cast<std::size_t>(nRead);) {
+    ParseEntries();
+    return m_nError == 0;
+}
+
+void DirectoryListing::ParseEntries() {
+    m_arrEntries.clear();
+    for (std::size_t nOffset = 0; nOffset < m_arrBytes.size();) {
         // The C library's dirent64 has the layout of the kernel's records.
-        const auto* pRecord = reinterpret_cast<const struct dirent64*>(m_pBuffer.get() + nOffset);
-        arrEntries.push_back(Entry{std::string_view(pRecord->d_name), HintOf(pRecord->d_type)});
+        const auto* pRecord = reinterpret_cast<const struct dirent64*>(m_arrBytes.data() + nOffset);
+        m_arrEntries.push_back(Entry{std::string_view(pRecord->d_name), HintOf(pRecord->d_type)});
         nOffset += pRecord->d_reclen;
     }
-    return true;
 }
 
 bool DirectoryListing::ReadStatus(const char* pszName, bool bFollowLink, EntryStatus& status) const {

@@ -1,5 +1,6 @@
 #include "platform/ParallelStatusReader.h"
 
+#include <cerrno>
 #include <chrono>
 
 namespace {
@@ -57,7 +58,8 @@ void ParallelStatusReader::Begin(const DirectoryListing& listing, std::span<Requ
     m_nTicket.store(Ticket(nBatch, static_cast<std::uint32_t>(arrRequests.size()), 0),
                     std::memory_order_release);
     m_nBatch.store(nBatch, std::memory_order_release);
-    if (m_helper.joinable() && !arrRequests.empty()) {
+    // A single status is read sooner by the caller than by a helper woken for it.
+    if (m_helper.joinable() && arrRequests.size() > 1) {
         m_nBatch.notify_one();
     }
 }
@@ -100,6 +102,7 @@ bool ParallelStatusReader::ClaimNext(std::uint32_t nBatch, std::uint32_t& nIndex
 void ParallelStatusReader::ReadClaimed(std::uint32_t nIndex) {
     Request& request = m_arrRequests[nIndex];
     request.m_bRead = m_pListing->ReadStatus(request.m_pszName, false, request.m_status);
+    request.m_nError = request.m_bRead ? 0 : errno;
     std::atomic_ref<bool>(request.m_bDone).store(true, std::memory_order_release);
 }
 

@@ -16,9 +16,10 @@ class ParallelStatusReader final {
 public:
     struct Request {
         const char* m_pszName = nullptr;
-        // Whether the status could be read (links not followed).
+        // Whether the status could be read (links not followed); m_nError is the errno value when not.
         bool m_bRead = false;
         EntryStatus m_status;
+        int m_nError = 0;
         // Set, through an atomic reference, once the request has been read.
         bool m_bDone = false;
     };
@@ -28,8 +29,8 @@ public:
     ParallelStatusReader& operator=(const ParallelStatusReader&) = delete;
     ~ParallelStatusReader();
 
-    // Starts reading the requests of the listing's folder; they must stay put until Finish. The batch
-    // before must have been finished.
+    // Starts reading the requests of the listing's folder, at most DirectoryListing::MAX_BATCH_ENTRIES;
+    // they must stay put until Finish. The batch before must have been finished.
     void Begin(const DirectoryListing& listing, std::span<Request> arrRequests);
     // Returns once the request, of the current batch or of a finished one, has been read.
     void Await(Request& request);

@@ -6,5 +6,6 @@ FileIdentity StatxIdentity(const struct statx& facts) {
     const bool bHasBirth = (facts.stx_mask & STATX_BTIME) != 0;
     return FileIdentity{(facts.stx_dev_major << 20) | facts.stx_dev_minor,
                         static_cast<std::uint32_t>(facts.stx_mode & S_IFMT), facts.stx_ino,
-                        bHasBirth ? FileTimeFromUnix(facts.stx_btime.tv_sec, facts.stx_btime.tv_nsec) : 0};
+                        bHasBirth ? FileTimeFromUnix(facts.stx_btime.tv_sec, facts.stx_btime.tv_nsec) : 0,
+                        FileTimeFromUnix(facts.stx_ctime.tv_sec, facts.stx_ctime.tv_nsec)};
 }

@@ -1,10 +1,8 @@
+#include "ImmutableFile.h"
 #include "ProcessRun.h"
 #include "TempTree.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,35 +12,6 @@ bool Exists(const std::string& strPath) {
     struct stat status {};
     return lstat(strPath.c_str(), &status) == 0;
 }
-
-// Makes a file that nobody, root included, may delete while it lasts; false where the file system or the
-// user's rights do not allow it.
-class ImmutableFile final {
-public:
-    explicit ImmutableFile(std::string strPath) : m_strPath(std::move(strPath)) { m_bSet = SetFlag(true); }
-    ~ImmutableFile() {
-        if (m_bSet) {
-            SetFlag(false);
-        }
-    }
-    bool IsSet() const { return m_bSet; }
-
-private:
-    bool SetFlag(bool bOn) const {
-        const int fd = open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC);
-        int nFlags = 0;
-        bool bDone = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &nFlags) == 0;
-        nFlags = bOn ? (nFlags | FS_IMMUTABLE_FL) : (nFlags & ~FS_IMMUTABLE_FL);
-        bDone = bDone && ioctl(fd, FS_IOC_SETFLAGS, &nFlags) == 0;
-        if (fd >= 0) {
-            close(fd);
-        }
-        return bDone;
-    }
-
-    std::string m_strPath;
-    bool m_bSet = false;
-};
 
 TEST(CliDelete, WithYesDeletesEveryFileFoundAndReportsTheCounts) {
     const TempTree tree;
@@ -119,7 +88,8 @@ TEST_P(CliDeleteFailures, FollowOnError) {
     EXPECT_TRUE(Exists(tree.Path("first/stuck.tmp")));
     EXPECT_EQ(Exists(tree.Path("second/free.tmp")), !c.m_bLaterFileDeleted);
     const std::string strSeen = c.m_bTerminal ? result.m_strOut : result.m_strErr;
-    EXPECT_NE(strSeen.find("Warning: File  \"" + tree.Path("first/stuck.tmp") + "\" cannot be deleted."),
+    EXPECT_NE(strSeen.find("Warning: File  \"" + tree.Path("first/stuck.tmp") +
+                           "\" cannot be deleted. (Operation not permitted)"),
               std::string::npos)
         << strSeen;
     EXPECT_NE(strSeen.find(c.m_strExpected), std::string::npos) << strSeen;

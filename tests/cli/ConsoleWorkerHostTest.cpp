@@ -1,8 +1,10 @@
 #include "ConsoleWorkerHost.h"
 
+#include "app/FailureCause.h"
 #include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,28 @@ TEST(ConsoleWorkerHost, WithoutATerminalEveryPromptGetsTheSetAnswerAndSaysSo) {
         console.Host().AskChoice("Warning", "", " \"/gone\" not found.", IDI_BOX_EXCLAMATION, SKIP_BUTTONS),
         ANSWER_NO_ALL);
     EXPECT_EQ(console.Output(), "Warning:  \"/gone\" not found.\n  answered: Skip all\n");
+}
+
+TEST(ConsoleWorkerHost, AFailureCarriesItsReasonAndItsPromptDoesNotRepeatIt) {
+    ConsoleFixture console("", false);
+    const std::string strText = "File  \"/x/a.log\" cannot be deleted.";
+    console.Host().ReportFailure(strText, EACCES);
+    console.Host().AskChoice("Warning", "", strText, IDI_BOX_EXCLAMATION, SKIP_BUTTONS);
+    console.Host().ReportFailure("File  \"/x/b.log\" cannot be deleted.", FAILURE_NOT_AS_LISTED);
+    EXPECT_EQ(console.Output(),
+              "Warning: File  \"/x/a.log\" cannot be deleted. (Permission denied)\n"
+              "  answered: Skip all\n"
+              "Warning: File  \"/x/b.log\" cannot be deleted. (it is no longer the file the "
+              "search listed)\n");
+}
+
+TEST(ConsoleWorkerHost, ControlCharactersInNamesAreWrittenAsEscapes) {
+    ConsoleFixture console("", false);
+    console.Host().AskChoice("Warning", "", " \"/a\x1b]0;x\a\nb\r\" not found.", IDI_BOX_EXCLAMATION,
+                             SKIP_BUTTONS);
+    console.Host().ReportFailure("Folder \"/c\td/\" cannot be read.", EIO);
+    EXPECT_EQ(console.Output(), "Warning:  \"/a\\x1b]0;x\\x07\\x0ab\\x0d\" not found.\n  answered: Skip all\n"
+                                "Warning: Folder \"/c\\x09d/\" cannot be read. (Input/output error)\n");
 }
 
 TEST(ConsoleWorkerHost, NoticesGoOutWithTheirTitle) {

@@ -1,15 +1,26 @@
 #include "engine/CDelEntriesThread.h"
 
+#include "CaseName.h"
+#include "ProcessRun.h"
 #include "RecordingWorkerHost.h"
 #include "TempTree.h"
+#include "app/FailureCause.h"
 #include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 #include "platform/StatxIdentity.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -20,18 +31,47 @@ bool Exists(const std::string& strPath) {
     return lstat(strPath.c_str(), &status) == 0;
 }
 
+struct statx FactsOf(int fdFolder, const std::string& strName) {
+    struct statx facts {};
+    EXPECT_EQ(statx(fdFolder, strName.c_str(), AT_SYMLINK_NOFOLLOW, STATX_IDENTITY_MASK | STATX_SIZE, &facts),
+              0)
+        << strName;
+    return facts;
+}
+
+// Changes the file with fnChange, again after a pause while its change time has not moved yet: the clock
+// that stamps it is coarse, down to whole seconds on some file systems. False if it never moved.
+bool ChangeUntilStamped(const std::string& strPath, const std::function<void()>& fnChange) {
+    const FileIdentity before = StatxIdentity(FactsOf(AT_FDCWD, strPath));
+    for (int i = 0; i < 300; ++i) {
+        fnChange();
+        if (StatxIdentity(FactsOf(AT_FDCWD, strPath)).m_nChange != before.m_nChange) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void Append(const std::string& strPath) {
+    std::ofstream(strPath, std::ios::app) << 'x';
+}
+
 class DeleteTest : public testing::Test {
 protected:
-    // Adds a result row for the file at strRelative as the search would record it; bMarked chooses it.
-    void AddRow(const std::string& strRelative, bool bMarked) {
+    // Adds a result row for the file at strRelative as a search of strLocation (a folder of the tree, the
+    // root when empty) records it, with the identity the file has now; bMarked chooses it.
+    void AddRow(const std::string& strRelative, bool bMarked, const std::string& strLocation = "") {
         const std::string strPath = m_tree.Path(strRelative);
-        struct statx facts {};
-        ASSERT_EQ(
-            statx(AT_FDCWD, strPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_IDENTITY_MASK | STATX_SIZE, &facts),
-            0);
         const std::size_t nSlash = strPath.rfind('/');
-        m_appData.AppendResult(strPath.substr(nSlash + 1), "", "", strPath.substr(0, nSlash + 1),
-                               facts.stx_size, StatxIdentity(facts));
+        AddRow(strPath.substr(0, nSlash + 1), strPath.substr(nSlash + 1), FactsOf(AT_FDCWD, strPath),
+               m_tree.Path(strLocation.empty() ? "" : strLocation + "/").size(), bMarked);
+    }
+
+    void AddRow(const std::string& strFolder, const std::string& strName, const struct statx& facts,
+                std::size_t nLocationLength, bool bMarked) {
+        m_appData.AppendResult(strName, "", "", strFolder, facts.stx_size, StatxIdentity(facts),
+                               static_cast<std::uint32_t>(nLocationLength));
         m_appData.m_arrMarks.back() = bMarked ? 1 : 0;
         m_nMarked += bMarked ? 1 : 0;
     }
@@ -46,6 +86,15 @@ protected:
     }
 
     std::vector<std::string> Names() const { return m_appData.m_arrNames; }
+
+    // The causes of the failures reported, in order.
+    std::vector<int> FailureCauses() const {
+        std::vector<int> arrCauses;
+        for (const Event& event : m_host.EventsOf("failure")) {
+            arrCauses.push_back(event.m_nMessage);
+        }
+        return arrCauses;
+    }
 
     TempTree m_tree;
     CAppData m_appData;
@@ -93,9 +142,16 @@ TEST_F(DeleteTest, AFailureAnsweredSkipKeepsItsMarkedRowAndGoesOn) {
     EXPECT_EQ(Names(), std::vector<std::string>{"gone"});
     EXPECT_EQ(m_appData.m_arrMarks, std::vector<std::int32_t>{1});
     EXPECT_FALSE(Exists(m_tree.Path("fine")));
+    const std::vector<Event> arrEvents = m_host.Events();
+    const auto prompt = std::find_if(arrEvents.begin(), arrEvents.end(),
+                                     [](const Event& event) { return event.m_strKind == "choice"; });
+    ASSERT_NE(prompt, arrEvents.begin());
+    const Event& failure = *(prompt - 1);
+    EXPECT_EQ(failure.m_strKind + std::to_string(failure.m_nMessage), "failure" + std::to_string(ENOENT));
+    EXPECT_EQ(failure.m_strText, "File  \"" + m_tree.Path("gone") + "\" cannot be deleted.");
+    EXPECT_EQ(prompt->m_strText, failure.m_strText);
     const std::vector<Event> arrPrompts = m_host.EventsOf("choice");
     ASSERT_EQ(arrPrompts.size(), 1u);
-    EXPECT_EQ(arrPrompts[0].m_strText, "File  \"" + m_tree.Path("gone") + "\" cannot be deleted.");
     EXPECT_EQ(arrPrompts[0].m_strTitle, "Warning");
     EXPECT_EQ(arrPrompts[0].m_nIcon, IDI_BOX_EXCLAMATION);
     EXPECT_EQ(arrPrompts[0].m_buttons.m_arrLabels,
@@ -107,6 +163,8 @@ TEST_F(DeleteTest, AFailureAnsweredSkipKeepsItsMarkedRowAndGoesOn) {
 struct FailureCase {
     std::vector<int> m_arrAnswers;
     std::size_t m_nPrompts;
+    // Every failing row is reported, asked about or not.
+    std::size_t m_nFailures;
     // Rows left: the four failing ones, and how many of the two deletable files at the end survive.
     std::size_t m_nSurvivors;
 };
@@ -128,16 +186,17 @@ TEST_P(DeleteFailures, FollowTheRememberedAnswer) {
     Delete();
 
     EXPECT_EQ(m_host.EventsOf("choice").size(), GetParam().m_nPrompts);
+    EXPECT_EQ(m_host.EventsOf("failure").size(), GetParam().m_nFailures);
     EXPECT_EQ(m_appData.ResultCount(), static_cast<std::int32_t>(4 + GetParam().m_nSurvivors));
     EXPECT_EQ(Exists(m_tree.Path("ok1")), GetParam().m_nSurvivors > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeleteFailures,
-                         testing::Values(FailureCase{{ANSWER_NO, ANSWER_NO, ANSWER_NO, ANSWER_NO}, 4, 0},
-                                         FailureCase{{ANSWER_NO_ALL}, 1, 0},
-                                         FailureCase{{ANSWER_NO, ANSWER_NO_ALL}, 2, 0},
-                                         FailureCase{{ANSWER_NO, ANSWER_CANCEL}, 2, 2},
-                                         FailureCase{{ANSWER_CANCEL}, 1, 2}));
+                         testing::Values(FailureCase{{ANSWER_NO, ANSWER_NO, ANSWER_NO, ANSWER_NO}, 4, 4, 0},
+                                         FailureCase{{ANSWER_NO_ALL}, 1, 4, 0},
+                                         FailureCase{{ANSWER_NO, ANSWER_NO_ALL}, 2, 4, 0},
+                                         FailureCase{{ANSWER_NO, ANSWER_CANCEL}, 2, 2, 2},
+                                         FailureCase{{ANSWER_CANCEL}, 1, 1, 2}));
 
 TEST_F(DeleteTest, NoMarkedRowChangesNothing) {
     m_tree.AddFile("x");
@@ -159,7 +218,7 @@ TEST_F(DeleteTest, AFileReplacedSinceTheSearchIsNotDeleted) {
     Delete();
 
     EXPECT_TRUE(Exists(m_tree.Path("swapped")));
-    EXPECT_EQ(m_host.EventsOf("choice").size(), 1u);
+    EXPECT_EQ(FailureCauses(), std::vector<int>{FAILURE_NOT_AS_LISTED});
     EXPECT_EQ(m_appData.ResultCount(), 1);
 }
 
@@ -174,7 +233,7 @@ TEST_F(DeleteTest, AFolderSwappedForALinkElsewhereLeavesTheOutsideFileAlone) {
     Delete();
 
     EXPECT_TRUE(Exists(m_tree.Path("outside/report.txt")));
-    EXPECT_EQ(m_host.EventsOf("choice").size(), 1u);
+    EXPECT_EQ(FailureCauses(), std::vector<int>{FAILURE_FOLDER_REPLACED});
 }
 
 TEST_F(DeleteTest, AFileSwappedForALinkDeletesNeitherTheLinkNorItsTarget) {
@@ -203,6 +262,183 @@ TEST_F(DeleteTest, AStopKeepsTheRowsNotYetDone) {
     EXPECT_EQ(m_pWorker->DeletedCount(), 2);
     EXPECT_EQ(Names(), (std::vector<std::string>{"f2", "f3", "f4", "f5"}));
     EXPECT_TRUE(Exists(m_tree.Path("f2")));
+}
+
+TEST_F(DeleteTest, ALinkBelowTheLocationIsNotFollowed) {
+    m_tree.AddFile("outside/report.txt");
+    m_tree.AddFolder("location");
+    m_tree.AddLink("location/link", m_tree.Path("outside"));
+    // Recorded as if the search had walked through the link: the identity is the outside file's own.
+    AddRow("location/link/report.txt", true, "location");
+    m_host.m_arrAnswers = {ANSWER_NO};
+
+    Delete();
+
+    EXPECT_TRUE(Exists(m_tree.Path("outside/report.txt")));
+    EXPECT_EQ(FailureCauses(), std::vector<int>{FAILURE_FOLDER_REPLACED});
+}
+
+struct SwapCase {
+    const char* m_pszCase;
+    // A row that fails; its prompt is open while the folder of the later row is swapped.
+    const char* m_pszEarly;
+    const char* m_pszLate;
+    // The later row's folder, moved away and replaced by a link to the decoy folder.
+    const char* m_pszSwapped;
+};
+
+class DeleteDuringASwap : public DeleteTest, public testing::WithParamInterface<SwapCase> {};
+
+TEST_P(DeleteDuringASwap, ReachesNoFileThroughTheLink) {
+    const SwapCase& swap = GetParam();
+    const std::string strLateName = std::filesystem::path(swap.m_pszLate).filename();
+    m_tree.AddFile(swap.m_pszEarly);
+    m_tree.AddFile(swap.m_pszLate);
+    m_tree.AddFolder("decoy");
+    // Linked before the search, so the decoy's entry names the very file listed: only the way to the
+    // folder tells them apart.
+    std::filesystem::create_hard_link(m_tree.Path(swap.m_pszLate), m_tree.Path("decoy/" + strLateName));
+    AddRow(swap.m_pszEarly, true);
+    AddRow(swap.m_pszLate, true);
+    ASSERT_TRUE(
+        ChangeUntilStamped(m_tree.Path(swap.m_pszEarly), [&] { Append(m_tree.Path(swap.m_pszEarly)); }));
+    bool bSwapped = false;
+    m_host.m_onChoice = [&] {
+        if (!std::exchange(bSwapped, true)) {
+            std::filesystem::rename(m_tree.Path(swap.m_pszSwapped), m_tree.Path("moved"));
+            m_tree.AddLink(swap.m_pszSwapped, m_tree.Path("decoy"));
+        }
+    };
+    m_host.m_arrAnswers = {ANSWER_NO, ANSWER_NO};
+
+    Delete();
+
+    EXPECT_TRUE(Exists(m_tree.Path("decoy/" + strLateName)));
+    EXPECT_TRUE(Exists(m_tree.Path("moved/" + strLateName)));
+    EXPECT_EQ(FailureCauses(), (std::vector<int>{FAILURE_NOT_AS_LISTED, FAILURE_FOLDER_REPLACED}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DeleteDuringASwap,
+                         testing::Values(SwapCase{"SameFolder", "work/early", "work/late", "work"},
+                                         SwapCase{"SiblingFolder", "work/a/early", "work/b/late", "work/b"}),
+                         CaseName());
+
+TEST_F(DeleteTest, ALocationMovedAwayIsLookedForWhereItsNameNowPoints) {
+    m_tree.AddFile("location/early");
+    m_tree.AddFile("location/late");
+    AddRow("location/early", true, "location");
+    AddRow("location/late", true, "location");
+    ASSERT_TRUE(
+        ChangeUntilStamped(m_tree.Path("location/early"), [&] { Append(m_tree.Path("location/early")); }));
+    bool bMoved = false;
+    m_host.m_onChoice = [&] {
+        if (!std::exchange(bMoved, true)) {
+            std::filesystem::rename(m_tree.Path("location"), m_tree.Path("moved"));
+            m_tree.AddFolder("location");
+        }
+    };
+    m_host.m_arrAnswers = {ANSWER_NO, ANSWER_NO};
+
+    Delete();
+
+    EXPECT_TRUE(Exists(m_tree.Path("moved/late")));
+    EXPECT_EQ(FailureCauses(), (std::vector<int>{FAILURE_NOT_AS_LISTED, ENOENT}));
+}
+
+// A small ext4 file system in an image file, mounted while it lasts. Its 128-byte inodes keep no birth
+// time and stamp whole seconds.
+class MountedExt4 final {
+public:
+    MountedExt4(const TempTree& tree, const std::string& strFolder) : m_strFolder(tree.Path(strFolder)) {
+        if (geteuid() != 0) {
+            m_strFailure = "mounting a file system needs root";
+            return;
+        }
+        const std::string strImage = tree.AddFile(strFolder + ".img", 16 << 20);
+        tree.AddFolder(strFolder);
+        const ProcessResult result =
+            RunProcess("/bin/sh", {"-c", "mkfs.ext4 -q -F -I 128 \"$0\" && mount -o loop \"$0\" \"$1\"",
+                                   strImage, m_strFolder});
+        if (result.m_nExitCode != 0) {
+            m_strFailure = "cannot make and mount an ext4 image: " + result.m_strErr;
+        }
+    }
+    MountedExt4(const MountedExt4&) = delete;
+    MountedExt4& operator=(const MountedExt4&) = delete;
+    ~MountedExt4() {
+        if (m_strFailure.empty()) {
+            RunProcess("/bin/sh", {"-c", "umount \"$0\"", m_strFolder});
+        }
+    }
+
+    // Why it is not mounted; empty when it is.
+    const std::string& Failure() const { return m_strFailure; }
+
+private:
+    std::string m_strFolder;
+    std::string m_strFailure;
+};
+
+struct ChangeCase {
+    const char* m_pszCase;
+    void (*m_fnChange)(const std::string& strPath);
+};
+
+class DeleteWithoutBirthTime : public DeleteTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(DeleteWithoutBirthTime, RefusesAFileChangedSinceTheSearch) {
+    const MountedExt4 mounted(m_tree, "ext4");
+    if (!mounted.Failure().empty()) {
+        GTEST_SKIP() << mounted.Failure();
+    }
+    const std::string strPath = m_tree.AddFile("ext4/victim");
+    AddRow("ext4/victim", true, "ext4");
+    const FileIdentity listed = m_appData.m_arrIdentities.back();
+    ASSERT_EQ(FactsOf(AT_FDCWD, strPath).stx_mask & STATX_BTIME, 0u) << "this file system keeps birth times";
+
+    ASSERT_TRUE(ChangeUntilStamped(strPath, [&] { GetParam().m_fnChange(strPath); }));
+    ASSERT_EQ(StatxIdentity(FactsOf(AT_FDCWD, strPath)).m_nInode, listed.m_nInode)
+        << "the file system did not hand the inode out again";
+    m_host.m_arrAnswers = {ANSWER_NO};
+
+    Delete();
+
+    EXPECT_TRUE(Exists(strPath));
+    EXPECT_EQ(FailureCauses(), std::vector<int>{FAILURE_NOT_AS_LISTED});
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DeleteWithoutBirthTime,
+                         testing::Values(ChangeCase{"recreated",
+                                                    [](const std::string& strPath) {
+                                                        std::filesystem::remove(strPath);
+                                                        std::ofstream(strPath).put('x');
+                                                    }},
+                                         ChangeCase{"written", Append}),
+                         CaseName());
+
+TEST_F(DeleteTest, DeletesAFileUnderAPathOfFiveThousandBytes) {
+    // Made one folder at a time: no call taking the whole path could reach it.
+    const std::string strName(250, 'd');
+    std::string strFolder = m_tree.Path("");
+    int fdFolder = open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(mkdirat(fdFolder, strName.c_str(), 0755), 0);
+        const int fdChild = openat(fdFolder, strName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(fdFolder);
+        fdFolder = fdChild;
+        strFolder += strName + "/";
+    }
+    close(openat(fdFolder, "deep.tmp", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_GE(strFolder.size(), 5000u);
+    AddRow(strFolder, "deep.tmp", FactsOf(fdFolder, "deep.tmp"), m_tree.Path("").size(), true);
+
+    Delete();
+
+    struct stat status {};
+    EXPECT_NE(fstatat(fdFolder, "deep.tmp", &status, AT_SYMLINK_NOFOLLOW), 0);
+    close(fdFolder);
+    EXPECT_EQ(m_pWorker->DeletedCount(), 1);
+    EXPECT_EQ(FailureCauses(), std::vector<int>{});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/CScanEntriesThread.h"
 
+#include "CaseName.h"
 #include "RecordingWorkerHost.h"
 #include "TempTree.h"
 #include "app/PromptCodes.h"
@@ -7,9 +8,14 @@
 #include "engine/WorkerMessages.h"
 #include "platform/StatxIdentity.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -17,12 +23,17 @@ namespace {
 
 using Event = RecordingWorkerHost::Event;
 
-// The files below folder in depth-first order, each folder's entries as readdir lists them.
+// The files below folder in depth-first order, each folder's entries as readdir lists them. Holds no
+// folder open while it walks a sub-folder, so that it reaches any depth.
 void ListDepthFirst(const std::string& strFolder, std::vector<std::string>& arrPaths) {
+    std::vector<std::string> arrNames;
     DIR* pDir = opendir(strFolder.c_str());
     ASSERT_NE(pDir, nullptr);
     while (const dirent* pEntry = readdir(pDir)) {
-        const std::string strName = pEntry->d_name;
+        arrNames.emplace_back(pEntry->d_name);
+    }
+    closedir(pDir);
+    for (const std::string& strName : arrNames) {
         if (strName == "." || strName == "..") {
             continue;
         }
@@ -35,7 +46,11 @@ void ListDepthFirst(const std::string& strFolder, std::vector<std::string>& arrP
             arrPaths.push_back(strPath);
         }
     }
-    closedir(pDir);
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> arrTexts) {
+    std::sort(arrTexts.begin(), arrTexts.end());
+    return arrTexts;
 }
 
 std::vector<std::string> RowPaths(const CAppData& appData) {
@@ -49,11 +64,12 @@ std::vector<std::string> RowPaths(const CAppData& appData) {
 class ScanTest : public testing::Test {
 protected:
     // Runs a whole search of the locations on the worker's own thread, as the progress window would.
-    void Search(std::vector<std::string> arrLocations, const SearchCriteria& criteria = {}) {
+    void Search(std::vector<std::string> arrLocations, const SearchCriteria& criteria = {},
+                WalkOptions options = {}) {
         m_appData.m_arrLocations = std::move(arrLocations);
         m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
         m_appData.m_nActivity = CAppData::JOB_SEARCH;
-        m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria);
+        m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria, options);
         m_pWorker->Start(&m_host);
         m_pWorker->Join();
     }
@@ -191,29 +207,127 @@ TEST_F(ScanTest, HiddenEntriesAreSearchedAndAFileInItsNamesakeFolderGetsThatFold
     }
 }
 
-TEST_F(ScanTest, LinkedFoldersAreEnteredButNeverOneOnTheCurrentPath) {
-    m_tree.AddFile("data/file.txt");
+// Each case adds one link at data/link beside data/file.txt, with other/x.txt outside the location.
+struct LinkCase {
+    const char* m_pszCase;
+    // The link's target; "@root" stands for the tree's root.
+    std::string m_strTarget;
+};
+
+class ScanLinkTest : public ScanTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ScanLinkTest, ALinkBelowALocationIsListedAsItselfAndNeverEntered) {
+    m_tree.AddFile("data/file.txt", 5);
     m_tree.AddFile("other/x.txt");
-    m_tree.AddLink("data/back-to-root", m_tree.Root());
-    m_tree.AddLink("data/self", ".");
-    m_tree.AddLink("data/to-other", m_tree.Path("other"));
-    m_tree.AddLink("data/file-link", "file.txt");
-    m_tree.AddLink("data/dangling", "nowhere");
+    const std::string strTarget = GetParam().m_strTarget == "@root" ? m_tree.Root() : GetParam().m_strTarget;
+    m_tree.AddLink("data/link", strTarget);
 
-    Search({m_tree.Root()});
+    Search({m_tree.Path("data")});
 
-    std::vector<std::string> arrPaths = Paths();
-    std::sort(arrPaths.begin(), arrPaths.end());
-    EXPECT_EQ(arrPaths,
-              (std::vector<std::string>{m_tree.Path("data/dangling"), m_tree.Path("data/file-link"),
-                                        m_tree.Path("data/file.txt"), m_tree.Path("data/to-other/x.txt"),
-                                        m_tree.Path("other/x.txt")}));
+    EXPECT_EQ(Sorted(Paths()),
+              (std::vector<std::string>{m_tree.Path("data/file.txt"), m_tree.Path("data/link")}));
     for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
-        if (m_appData.m_arrNames[i] == "file-link") {
-            EXPECT_EQ(m_appData.m_arrSizes[i], std::string("file.txt").size())
-                << "a link is listed as itself";
+        if (m_appData.m_arrNames[i] == "link") {
+            EXPECT_EQ(m_appData.m_arrSizes[i], strTarget.size()) << "the link's own status";
+            EXPECT_EQ(m_appData.m_arrIdentities[i].m_nKind, static_cast<std::uint32_t>(S_IFLNK));
         }
     }
+    EXPECT_TRUE(m_pWorker->SearchedEverything());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ScanLinkTest,
+                         testing::Values(LinkCase{"FolderOutside", "../other"}, LinkCase{"Root", "/"},
+                                         LinkCase{"LoopToItsFolder", "."}, LinkCase{"LoopToTheTree", "@root"},
+                                         LinkCase{"Dangling", "nowhere"}, LinkCase{"File", "file.txt"}),
+                         CaseName());
+
+TEST_F(ScanTest, ALocationThatIsALinkIsFollowed) {
+    m_tree.AddFile("real/inside.txt");
+    m_tree.AddLink("named", m_tree.Path("real"));
+
+    Search({m_tree.Path("named")});
+
+    EXPECT_EQ(Paths(), std::vector<std::string>{m_tree.Path("named/inside.txt")});
+    EXPECT_EQ(m_appData.m_arrLocationLengths[0], m_tree.Path("named/").size());
+}
+
+TEST_F(ScanTest, FollowingLinksWalksEveryFolderOnceAndNeverLoops) {
+    m_tree.AddFile("data/file.txt");
+    m_tree.AddFile("shared/s.txt");
+    m_tree.AddLink("data/first", "../shared");
+    m_tree.AddLink("data/second", "../shared");
+    m_tree.AddLink("data/loop", "..");
+
+    Search({m_tree.Path("data")}, {}, WalkOptions{true, false});
+
+    // The loop reaches the tree's root once; shared/ is walked through whichever way comes first.
+    std::vector<std::string> arrNames;
+    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
+        arrNames.push_back(m_appData.m_arrNames[i]);
+    }
+    EXPECT_EQ(Sorted(arrNames), (std::vector<std::string>{"file.txt", "s.txt"}));
+    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
+        if (m_appData.m_arrNames[i] == "s.txt") {
+            EXPECT_GT(m_appData.m_arrLocationLengths[i], m_tree.Path("data/").size())
+                << "a deletion reaches it through the link the walk followed";
+        }
+    }
+}
+
+TEST_F(ScanTest, OneFileSystemStaysOffAnotherMountedFileSystem) {
+    m_tree.AddFile("data/here.txt");
+    m_tree.AddFolder("data/mounted");
+    if (mount("vetusweep-test", m_tree.Path("data/mounted").c_str(), "tmpfs", 0, "size=1m") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    const std::string strMounted = m_tree.AddFile("data/mounted/there.txt");
+
+    Search({m_tree.Path("data")}, {}, WalkOptions{false, true});
+    const std::vector<std::string> arrOneFileSystem = Paths();
+    m_appData.ClearResults();
+    Search({m_tree.Path("data")});
+    const std::vector<std::string> arrEveryFileSystem = Sorted(Paths());
+    umount(m_tree.Path("data/mounted").c_str());
+
+    EXPECT_EQ(arrOneFileSystem, std::vector<std::string>{m_tree.Path("data/here.txt")});
+    EXPECT_EQ(arrEveryFileSystem, (std::vector<std::string>{m_tree.Path("data/here.txt"), strMounted}));
+}
+
+// Lowers the soft limit of open files while it lives.
+class OpenFileLimit final {
+public:
+    explicit OpenFileLimit(rlim_t nLimit) {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        struct rlimit lowered = m_saved;
+        lowered.rlim_cur = nLimit;
+        m_bSet = setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    bool IsSet() const { return m_bSet; }
+
+private:
+    struct rlimit m_saved {};
+    bool m_bSet = false;
+};
+
+TEST_F(ScanTest, ATreeDeeperThanTheOpenFileLimitIsWalkedWholeInListingOrder) {
+    constexpr int DEPTH = 1100;
+    std::string strRelative;
+    for (int i = 0; i < DEPTH; ++i) {
+        strRelative += "d/";
+        m_tree.AddFile(strRelative + "f" + std::to_string(i) + ".txt");
+    }
+    std::vector<std::string> arrExpected;
+    ListDepthFirst(m_tree.Root(), arrExpected);
+    ASSERT_EQ(arrExpected.size(), static_cast<std::size_t>(DEPTH));
+
+    const OpenFileLimit limit(64);
+    ASSERT_TRUE(limit.IsSet());
+    Search({m_tree.Root()});
+
+    EXPECT_EQ(Paths(), arrExpected);
+    EXPECT_TRUE(m_pWorker->SearchedEverything());
+    EXPECT_TRUE(m_host.EventsOf("failure").empty());
 }
 
 TEST_F(ScanTest, ANameThatIsNotUtf8IsFoundWithItsBytes) {

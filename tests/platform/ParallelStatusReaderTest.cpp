@@ -2,6 +2,8 @@
 
 #include "TempTree.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -9,19 +11,22 @@
 
 namespace {
 
-// Lists every batch of the folder and reads the statuses of its files through the reader, awaiting
-// them in listing order as the walk does; returns name -> size for each status read.
+// Lists the folder and reads the statuses of its files through the reader in batches, awaiting them in
+// listing order as the walk does; returns name -> size for each status read.
 std::map<std::string, std::uint64_t> ReadSizes(const std::string& strFolder, ParallelStatusReader& reader,
                                                const std::function<void()>& beforeBegin = {}) {
     std::map<std::string, std::uint64_t> sizes;
-    DirectoryListing listing = DirectoryListing::OpenPath(strFolder);
-    std::vector<DirectoryListing::Entry> arrEntries;
+    DirectoryListing listing;
+    std::vector<std::byte> scratch;
+    EXPECT_TRUE(listing.OpenPath(strFolder) && listing.ReadEntries(scratch));
+    const std::vector<DirectoryListing::Entry>& arrEntries = listing.Entries();
     std::vector<ParallelStatusReader::Request> arrRequests;
-    while (listing.NextBatch(arrEntries)) {
+    for (std::size_t nStart = 0; nStart < arrEntries.size(); nStart += DirectoryListing::MAX_BATCH_ENTRIES) {
         arrRequests.clear();
-        for (const auto& entry : arrEntries) {
-            if (entry.m_nHint == DirectoryListing::HINT_OTHER) {
-                arrRequests.push_back({entry.m_name.data(), false, {}, false});
+        for (std::size_t i = nStart;
+             i < std::min(arrEntries.size(), nStart + DirectoryListing::MAX_BATCH_ENTRIES); ++i) {
+            if (arrEntries[i].m_nHint == DirectoryListing::HINT_OTHER) {
+                arrRequests.push_back({arrEntries[i].m_name.data(), false, {}, 0, false});
             }
         }
         if (beforeBegin) {
@@ -32,6 +37,8 @@ std::map<std::string, std::uint64_t> ReadSizes(const std::string& strFolder, Par
             reader.Await(request);
             if (request.m_bRead) {
                 sizes[request.m_pszName] = request.m_status.m_nSize;
+            } else {
+                EXPECT_EQ(request.m_nError, ENOENT) << request.m_pszName;
             }
         }
         reader.Finish(arrRequests);

@@ -25,6 +25,9 @@ void RecordingWorkerHost::PostWorkerMessage(int nMessage) {
 int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
                                    const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
     Record({"choice", 0, strTitle, strText, nIcon, buttons});
+    if (m_onChoice) {
+        m_onChoice();
+    }
     std::lock_guard lock(m_mutex);
     return m_nAnswersGiven < m_arrAnswers.size() ? m_arrAnswers[m_nAnswersGiven++] : ANSWER_CANCEL;
 }
@@ -32,6 +35,10 @@ int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::strin
 void RecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
                                          const std::string& strText, int nIcon) {
     Record({"notice", 0, strTitle, strText, nIcon, {}});
+}
+
+void RecordingWorkerHost::ReportFailure(const std::string& strText, int nCause) {
+    Record({"failure", nCause, {}, strText, 0, {}});
 }
 
 void RecordingWorkerHost::RefreshResults() {

@@ -13,7 +13,7 @@
 class RecordingWorkerHost final : public IWorkerHost {
 public:
     struct Event {
-        // "send", "post", "choice", "notice" or "refresh".
+        // "send", "post", "choice", "notice", "failure" (m_nMessage holds the cause) or "refresh".
         std::string m_strKind;
         int m_nMessage = 0;
         std::string m_strTitle;
@@ -25,6 +25,8 @@ public:
     std::vector<int> m_arrAnswers;
     // Called on the worker's thread for every message, after it is recorded.
     std::function<void(int nMessage)> m_onMessage;
+    // Called on the worker's thread for every prompt, after it is recorded and before it is answered.
+    std::function<void()> m_onChoice;
     // Called on the worker's thread when RefreshResults is asked for.
     std::function<void()> m_onRefresh;
 
@@ -34,6 +36,7 @@ public:
                   int nIcon, const ChoiceButtons& buttons) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
+    void ReportFailure(const std::string& strText, int nCause) override;
     void RefreshResults() override;
     void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
 

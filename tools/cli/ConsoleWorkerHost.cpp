@@ -1,6 +1,8 @@
 #include "ConsoleWorkerHost.h"
 
+#include "ResultWriter.h"
 #include "app/PromptCodes.h"
+#include "engine/FailureReason.h"
 #include "engine/WorkerMessages.h"
 
 #include <cstdlib>
@@ -59,11 +61,34 @@ void ConsoleWorkerHost::ClearProgress() {
     m_nProgressWidth = 0;
 }
 
+void ConsoleWorkerHost::WriteNotice(const std::string& strTitle, const std::string& strText,
+                                    bool bKeepLineBreaks) {
+    std::string strLine = strTitle + ": ";
+    std::size_t nStart = 0;
+    for (std::size_t nBreak = strText.find('\n'); bKeepLineBreaks && nBreak != std::string::npos;
+         nBreak = strText.find('\n', nStart)) {
+        AppendVisibleField(strLine, std::string_view(strText).substr(nStart, nBreak - nStart));
+        strLine += '\n';
+        nStart = nBreak + 1;
+    }
+    AppendVisibleField(strLine, std::string_view(strText).substr(nStart));
+    std::fprintf(m_streams.m_pOutput, "%s\n", strLine.c_str());
+}
+
 void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
                                        const std::string& strText, int) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
-    std::fprintf(m_streams.m_pOutput, "%s: %s\n", strTitle.c_str(), strText.c_str());
+    WriteNotice(strTitle, strText, true);
+    m_strReportedText.clear();
+    std::fflush(m_streams.m_pOutput);
+}
+
+void ConsoleWorkerHost::ReportFailure(const std::string& strText, int nCause) {
+    std::lock_guard lock(m_outputMutex);
+    ClearProgress();
+    WriteNotice("Warning", strText + " (" + FailureReasonText(nCause) + ")", false);
+    m_strReportedText = strText;
     std::fflush(m_streams.m_pOutput);
 }
 
@@ -71,7 +96,10 @@ int ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&
                                  int, const ChoiceButtons& buttons) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
-    std::fprintf(m_streams.m_pOutput, "%s: %s\n", strTitle.c_str(), strText.c_str());
+    if (strText != m_strReportedText) {
+        WriteNotice(strTitle, strText, false);
+    }
+    m_strReportedText.clear();
     if (!m_streams.m_bInteractive) {
         for (std::size_t i = 0; i < buttons.m_arrLabels.size(); ++i) {
             if (CHOICE_ANSWERS[i] == m_streams.m_nUnattendedAnswer) {

@@ -8,8 +8,9 @@
 #include <mutex>
 #include <string>
 
-// The worker host of the command line: progress as one rewritten line on a terminal, notices and prompts
-// as text on the error stream, answers read from the input when it is a terminal.
+// The worker host of the command line: progress as one rewritten line on a terminal, notices, failures
+// and prompts as text on the error stream, answers read from the input when it is a terminal. Control
+// characters in those texts are written as escapes: a file name must not drive the terminal.
 class ConsoleWorkerHost final : public IWorkerHost {
 public:
     struct Streams {
@@ -33,6 +34,9 @@ public:
                   int nIcon, const ChoiceButtons& buttons) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
+    // Writes "Warning: " and the text with its cause; a prompt with the same text that follows at once
+    // does not repeat it.
+    void ReportFailure(const std::string& strText, int nCause) override;
     void RefreshResults() override {}
     // Nothing else reads the table here.
     void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
@@ -40,6 +44,9 @@ public:
 private:
     void ShowProgress();
     void ClearProgress();
+    // Writes "Title: text" with control characters escaped; bKeepLineBreaks for the notices' own texts,
+    // which hold no names.
+    void WriteNotice(const std::string& strTitle, const std::string& strText, bool bKeepLineBreaks);
     int ReadChoice(const ChoiceButtons& buttons);
 
     Streams m_streams;
@@ -47,4 +54,6 @@ private:
     std::mutex m_outputMutex;
     std::chrono::steady_clock::time_point m_tLastProgress;
     std::size_t m_nProgressWidth = 0;
+    // The text of the failure just reported, which its prompt need not repeat.
+    std::string m_strReportedText;
 };

@@ -25,6 +25,8 @@ public:
                   int nIcon, const ChoiceButtons& buttons) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
                         const std::string& strText, int nIcon) override;
+    // The windows keep their boxes as they are: they name no causes.
+    void ReportFailure(const std::string&, int) override {}
     void RefreshResults() override;
     // On the user-interface thread, followed there by RefreshResults; on the worker's own thread once
     // released.

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/FailureCause.h"
+
+#include <string>
+
+// The cause in words, for a person reading the command line's messages.
+std::string FailureReasonText(int nCause);
