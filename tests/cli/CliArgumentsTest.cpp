@@ -102,6 +102,28 @@ TEST(ParseFindArguments, LocationsLoseTrailingSlashesAndRepeatsOnce) {
     EXPECT_EQ(request.m_arrLocations, (std::vector<std::string>{"/data", "/", "--type", "-"}));
 }
 
+TEST(ParseFindArguments, LinksAreFollowedAndFileSystemsCrossedOnlyWhenAsked) {
+    FindRequest plain, shortForms, longForms;
+    ASSERT_EQ(Parse({"x"}, plain), "");
+    ASSERT_EQ(Parse({"-L", "-x", "x"}, shortForms), "");
+    ASSERT_EQ(Parse({"--follow", "--one-file-system", "x"}, longForms), "");
+    EXPECT_FALSE(plain.m_walk.m_bFollowLinks || plain.m_walk.m_bOneFileSystem);
+    EXPECT_TRUE(shortForms.m_walk.m_bFollowLinks && shortForms.m_walk.m_bOneFileSystem);
+    EXPECT_TRUE(longForms.m_walk.m_bFollowLinks && longForms.m_walk.m_bOneFileSystem);
+}
+
+TEST(ParseFindArguments, OnlyTypesThatCanMatchAreTaken) {
+    for (const char* pszType : {"*.doc", "*.*", "*.", "*.D-O_C"}) {
+        FindRequest request;
+        EXPECT_EQ(Parse({"--type", pszType, "x"}, request), "") << pszType;
+    }
+    for (const char* pszType : {"*.tar.gz", "*.t?t", "*.[ch]", "*.doc;*.txt", "*.doc,txt", "*.do*", "*.**"}) {
+        FindRequest request;
+        EXPECT_NE(Parse({"--type", pszType, "x"}, request).find("can never match"), std::string::npos)
+            << pszType;
+    }
+}
+
 TEST(ParseFindArguments, HelpIsNotedAndNeedsNoLocation) {
     FindRequest request;
     ASSERT_EQ(Parse({"--help"}, request), "");

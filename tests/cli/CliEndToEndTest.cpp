@@ -1,7 +1,10 @@
+#include "CaseName.h"
+#include "ImmutableFile.h"
 #include "ProcessRun.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -36,7 +39,7 @@ TEST(CliEndToEnd, AMissingLocationWithoutATerminalIsSkippedAndNamedOnTheErrorStr
 
     const ProcessResult result = RunCli({"--format", "tsv", tree.Path("gone"), tree.Root()});
 
-    EXPECT_EQ(result.m_nExitCode, 0);
+    EXPECT_EQ(result.m_nExitCode, 4);
     EXPECT_EQ(result.m_strErr, "Warning:  \"" + tree.Path("gone") + "\" not found.\n  answered: Skip all\n");
     EXPECT_NE(result.m_strOut.find("\there.txt\t"), std::string::npos);
 }
@@ -78,8 +81,61 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--size", "between", "--size-from", "2", "--size-to", "1", "/tmp"},
                     1,
                     "Incorrect file size range. The 'To' value should be greater than the 'From' value\n"},
+        RefusalCase{{"--unit", "TB", "/tmp"}, 2, "vetusweep-cli: --unit: 'TB' is not one of B, KB, MB, GB\n"},
         RefusalCase{
-            {"--unit", "TB", "/tmp"}, 2, "vetusweep-cli: --unit: 'TB' is not one of B, KB, MB, GB\n"}));
+            {"--type", "*.tar.gz", "/tmp"},
+            2,
+            "vetusweep-cli: --type: '*.tar.gz' can never match: one extension is compared, the part of "
+            "a name after its last dot, as written (no wildcards, no lists); give one, such as "
+            "'*.gz'\n"},
+        RefusalCase{
+            {"--\x1b[31m", "/tmp"}, 2, "vetusweep-cli: '--\\x1b[31m' is not an option; see --help\n"}));
+
+struct StatusCase {
+    const char* m_pszCase;
+    // "@" stands for the tree's root; the tree holds a.txt and stuck/s.tmp.
+    std::vector<std::string> m_arrArguments;
+    // Make stuck/s.tmp undeletable.
+    bool m_bStuckFile;
+    int m_nExitCode;
+};
+
+class CliExitStatus : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(CliExitStatus, SaysWhatHappened) {
+    const TempTree tree;
+    tree.AddFile("a.txt");
+    tree.AddFile("stuck/s.tmp");
+    std::optional<ImmutableFile> stuck;
+    if (GetParam().m_bStuckFile && !stuck.emplace(tree.Path("stuck/s.tmp")).IsSet()) {
+        GTEST_SKIP() << "this file system or user cannot make a file undeletable";
+    }
+    std::vector<std::string> arrArguments;
+    for (const std::string& strArgument : GetParam().m_arrArguments) {
+        arrArguments.push_back(strArgument.starts_with("@") ? tree.Root() + strArgument.substr(1)
+                                                            : strArgument);
+    }
+
+    const ProcessResult result = RunCli(arrArguments);
+
+    EXPECT_EQ(result.m_nExitCode, GetParam().m_nExitCode) << result.m_strErr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliExitStatus,
+    testing::Values(StatusCase{"SearchedEverything", {"--format", "tsv", "@"}, false, 0},
+                    StatusCase{"DeletedEverything", {"--delete", "--yes", "@"}, false, 0},
+                    StatusCase{"CriteriaRefused", {"--type", "doc", "@"}, false, 1},
+                    StatusCase{"DeletingDeclined", {"--delete", "@"}, false, 1},
+                    StatusCase{"BadArgument", {"--size", "huge", "@"}, false, 2},
+                    StatusCase{"TypeThatNeverMatches", {"--type", "*.t?t", "@"}, false, 2},
+                    StatusCase{"NotAllDeleted", {"--delete", "--yes", "@"}, true, 3},
+                    StatusCase{
+                        "NotAllDeletedAndALocationMissing", {"--delete", "--yes", "@", "@/gone"}, true, 3},
+                    StatusCase{"ALocationMissing", {"@", "@/gone"}, false, 4},
+                    StatusCase{"ALocationIsAFile", {"@/a.txt"}, false, 4},
+                    StatusCase{"DeletedButALocationMissing", {"--delete", "--yes", "@", "@/gone"}, false, 4}),
+    CaseName());
 
 TEST(CliEndToEnd, HelpExplainsTheOptions) {
     const ProcessResult result = RunCli({"--help"});

@@ -106,7 +106,21 @@ std::string ReadCount(std::string_view option, const std::string& strValue, std:
     return {};
 }
 
-std::string OnType(ParseState& state, std::string_view, const std::string& strValue) {
+// A type the search form accepts but no file can match: only the part of a name after its last dot is
+// compared, and as a text, not a pattern.
+bool CanNeverMatch(const std::string& strType) {
+    if (!strType.starts_with("*.") || strType == "*.*") {
+        return false;
+    }
+    return strType.find_first_of(".?[;,*", 2) != std::string::npos;
+}
+
+std::string OnType(ParseState& state, std::string_view option, const std::string& strValue) {
+    if (CanNeverMatch(strValue)) {
+        return std::string(option) + ": " + Quoted(strValue) +
+               " can never match: one extension is compared, the part of a name after its last dot, as "
+               "written (no wildcards, no lists); give one, such as '*.gz'";
+    }
     SearchFormValues& form = state.m_request.m_form;
     form.m_bSpecifyType = strValue != "all";
     if (form.m_bSpecifyType) {
@@ -211,6 +225,10 @@ bool ReadFlag(const std::string& strArgument, FindRequest& request) {
         request.m_bDelete = true;
     } else if (strArgument == "--yes") {
         request.m_bYes = true;
+    } else if (strArgument == "--follow" || strArgument == "-L") {
+        request.m_walk.m_bFollowLinks = true;
+    } else if (strArgument == "--one-file-system" || strArgument == "-x") {
+        request.m_walk.m_bOneFileSystem = true;
     } else {
         return false;
     }
@@ -311,7 +329,8 @@ them: N, Name, Type, Location, Size, Date, then the total. At most 100000 files 
 
 Options (defaults as the search page opens):
   --type all|PATTERN       every file (default), or one extension typed as *.EXT, e.g. --type '*.doc';
-                           '*.*' and '*.' mean every file; case does not matter
+                           '*.*' and '*.' mean every file; case does not matter; one extension only:
+                           '*.tar.gz', '*.t?t' or '*.doc;*.txt' are refused, as they never match
   --stamp created|modified|accessed
                            which time stamp the date is compared with (default modified)
   --date any|is|before|after|between
@@ -330,18 +349,31 @@ Options (defaults as the search page opens):
   --delete                 after listing them, delete every file found (for good: no waste bin);
                            asks "Do you really want to delete selected file(s)?" first
   --yes                    delete without asking (needed when the input is not a terminal)
+  -L, --follow             enter links to folders found below the locations, each folder once;
+                           without it a link is listed as itself and never entered
+  -x, --one-file-system    do not enter folders on another file system than their location's
   --on-error ask|skip|skip-all|cancel
                            a file that cannot be deleted: ask (on a terminal, the default there),
                            skip it, skip it and all later ones without asking (the default
                            elsewhere), or stop deleting
   -h, --help               show this text
 
-A location that does not exist is reported after the search: on a terminal you are asked whether to
-skip it, skip all such locations or cancel; otherwise every one is skipped.
-In tsv, tab, line break, carriage return and backslash in a field are written \t, \n, \r and \\.
-A file is deleted only while its folder and name still name the file the search listed; one replaced
-since is left alone and reported.
-Exit status: 0 searched (and, with --delete, deleted every file), 1 the criteria or locations were
-refused or deleting was declined, 2 a bad argument, 3 some files could not be deleted.
+Each LOCATION is searched as its full path with links resolved, so one folder named twice is searched
+once. A location that is a link is followed; links found below it are listed as themselves (deleting
+one removes the link only) and are entered only with --follow. A location that does not exist is
+reported after the search: on a terminal you are asked whether to skip it, skip all such locations or
+cancel; otherwise every one is skipped. A folder that cannot be read is named with the reason.
+In tsv, tab, line break, carriage return and backslash in a field are written \t, \n, \r and \\; the
+table and the messages write control characters as \xHH.
+A file is deleted only while its folder and name still name the file the search listed, reached from
+its location without following any link; one replaced or changed since is left alone and reported.
+
+Exit status:
+  0  searched everything asked (and, with --delete, deleted every file found)
+  1  the criteria or locations were refused, or deleting was declined
+  2  a bad argument
+  3  some files could not be deleted
+  4  the search was incomplete: a location missing, a folder that could not be read, or more than
+     100000 files found (3 wins when both apply)
 )";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SearchFormValues.h"
+#include "engine/WalkOptions.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct FindRequest {
 
     SearchFormValues m_form;
     std::vector<std::string> m_arrLocations;
+    WalkOptions m_walk;
     Format m_nFormat = FORMAT_TABLE;
     bool m_bHelp = false;
     // Delete every file found, after the question unless m_bYes.

@@ -5,7 +5,9 @@
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
 #include "engine/ComputeCriteria.h"
+#include "platform/FullPath.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -15,6 +17,7 @@ namespace {
 constexpr int EXIT_REFUSED = 1;
 constexpr int EXIT_BAD_ARGUMENT = 2;
 constexpr int EXIT_NOT_ALL_DELETED = 3;
+constexpr int EXIT_INCOMPLETE = 4;
 
 const char* const DELETE_QUESTION = "Do you really want to delete selected file(s)?";
 
@@ -36,7 +39,21 @@ void RunWorker(CWorkerThread& worker, ConsoleWorkerHost::Streams streams,
     worker.Join();
 }
 
-bool Search(const FindRequest& request, CAppData& appData, int& nExitCode) {
+// The locations as full paths, each folder once however it was spelled.
+std::vector<std::string> FullLocations(const std::vector<std::string>& arrLocations) {
+    std::vector<std::string> arrFull;
+    for (const std::string& strLocation : arrLocations) {
+        std::string strFull = FullPath(strLocation);
+        if (std::find(arrFull.begin(), arrFull.end(), strFull) == arrFull.end()) {
+            arrFull.push_back(std::move(strFull));
+        }
+    }
+    return arrFull;
+}
+
+// Searches as the request says; false, with the exit code, when the search was refused. bComplete tells
+// whether everything asked was searched.
+bool Search(const FindRequest& request, CAppData& appData, int& nExitCode, bool& bComplete) {
     SearchCriteria criteria;
     const CriteriaVerdict verdict = ComputeCriteria(request.m_form, criteria);
     if (verdict != CriteriaVerdict::Accepted) {
@@ -47,17 +64,18 @@ bool Search(const FindRequest& request, CAppData& appData, int& nExitCode) {
         nExitCode = Refuse("Please select any folder.");
         return false;
     }
-    appData.m_arrLocations = request.m_arrLocations;
+    appData.m_arrLocations = FullLocations(request.m_arrLocations);
     appData.m_nFoundCount = 0;
     appData.ClearResults();
     appData.m_nRequestedJob = CAppData::JOB_SEARCH;
     appData.m_nActivity = CAppData::JOB_SEARCH;
-    CScanEntriesThread worker(&appData, criteria);
+    CScanEntriesThread worker(&appData, criteria, request.m_walk);
     RunWorker(worker, {stdin, stderr, IsTerminal(STDERR_FILENO), IsTerminal(STDIN_FILENO), ANSWER_NO_ALL},
               [&worker] {
                   return "Number of processed files:" + std::to_string(worker.ProcessedCount()) + "  Found " +
                          std::to_string(worker.FoundCount()) + " files";
               });
+    bComplete = worker.SearchedEverything();
     return true;
 }
 
@@ -123,7 +141,10 @@ int main(int argc, char** argv) {
     FindRequest request;
     const std::string strError = ParseFindArguments(std::vector<std::string>(argv + 1, argv + argc), request);
     if (!strError.empty()) {
-        std::fprintf(stderr, "vetusweep-cli: %s\n", strError.c_str());
+        // The message quotes what was typed, which must not drive the terminal.
+        std::string strVisible;
+        AppendVisibleField(strVisible, strError);
+        std::fprintf(stderr, "vetusweep-cli: %s\n", strVisible.c_str());
         return EXIT_BAD_ARGUMENT;
     }
     if (request.m_bHelp) {
@@ -132,9 +153,13 @@ int main(int argc, char** argv) {
     }
     CAppData& appData = TheAppData();
     int nExitCode = EXIT_SUCCESS;
-    if (!Search(request, appData, nExitCode)) {
+    bool bComplete = false;
+    if (!Search(request, appData, nExitCode, bComplete)) {
         return nExitCode;
     }
     PrintResults(request, appData);
-    return request.m_bDelete ? DeleteFound(request, appData) : EXIT_SUCCESS;
+    if (request.m_bDelete) {
+        nExitCode = DeleteFound(request, appData);
+    }
+    return nExitCode == EXIT_SUCCESS && !bComplete ? EXIT_INCOMPLETE : nExitCode;
 }
