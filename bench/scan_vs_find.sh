@@ -93,7 +93,8 @@ ensure_tree() {
 
 # --- the two searches, each as the CLI and as find ---------------------------------
 
-cli_every_file() { "$CLI" --format tsv "$data_dir"; }
+# Past the row limit the CLI says the search is incomplete (exit 4): that is the expected end here.
+cli_every_file() { "$CLI" --format tsv "$data_dir" || [[ $? -eq 4 ]]; }
 
 # find prints what the CLI shows (folder, name, size, mtime), so it stats every file too.
 find_every_file() {
@@ -135,7 +136,7 @@ expect_same() {
 
 # Prints the CLI's peak resident memory in KiB when searching $1.
 cli_peak_rss_kib() {
-    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1 || [[ $? -eq 4 ]]
     tail -n 1 "$scratch/rss"
 }
 
