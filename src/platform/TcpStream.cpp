@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -44,25 +43,18 @@ TcpStream::~TcpStream() {
 }
 
 bool TcpStream::Open() {
-    m_nFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_nFd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     return m_nFd >= 0;
 }
 
-bool TcpStream::Connect(const Ipv4Endpoint& endpoint) {
+bool TcpStream::BeginConnect(const Ipv4Endpoint& endpoint) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(endpoint.m_nPort);
     address.sin_addr.s_addr = htonl(endpoint.m_nAddress);
-    int nResult = 0;
-    do {
-        nResult = connect(m_nFd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } while (nResult != 0 && errno == EINTR);
-    return nResult == 0;
-}
-
-bool TcpStream::SetNonBlocking() {
-    const int nFlags = fcntl(m_nFd, F_GETFL);
-    return nFlags >= 0 && fcntl(m_nFd, F_SETFL, nFlags | O_NONBLOCK) == 0;
+    // Interrupted or not, the attempt goes on in the system.
+    return connect(m_nFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+           errno == EINPROGRESS || errno == EINTR;
 }
 
 StreamEvents TcpStream::WaitForEvents(int nTimeoutMs, bool bConnectPending) {

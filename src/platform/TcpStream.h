@@ -29,8 +29,9 @@ struct StreamTransfer {
     bool Succeeded() const { return !m_bWouldBlock && m_nError == 0; }
 };
 
-// An IPv4 TCP connection used the way the update check uses it: connected while blocking, then
-// non-blocking, its events fetched in short waits. The socket is closed with the object.
+// An IPv4 TCP connection used the way the update check uses it: non-blocking from the start, so that no
+// call waits longer than the caller allows, its events fetched in short waits. The socket is closed with
+// the object.
 class TcpStream final {
 public:
     TcpStream() = default;
@@ -40,10 +41,9 @@ public:
 
     // Creates the socket; false when the system gives none.
     bool Open();
-    // Connects to endpoint and returns once connected or refused; false on any failure.
-    bool Connect(const Ipv4Endpoint& endpoint);
-    // From now on no send or receive waits; false on failure.
-    bool SetNonBlocking();
+    // Starts connecting to endpoint without waiting for it; false when the attempt failed at once. The
+    // connect event of WaitForEvents tells when the connection stands or has failed.
+    bool BeginConnect(const Ipv4Endpoint& endpoint);
     // Waits up to nTimeoutMs for events; all false after a quiet wait. bConnectPending: the caller still
     // waits to learn that the connection stands.
     StreamEvents WaitForEvents(int nTimeoutMs, bool bConnectPending);

@@ -23,7 +23,7 @@ public:
     // Clears the abort flag, sets the worker marker and runs CheckUpdatesThreadProc on a new thread with
     // the settings as they are now. pSink gets its notices and must outlive it. False while a check runs.
     bool Start(IUpdateProgressSink* pSink);
-    // Asks the running worker to stop; it notices within about 100 ms once connected.
+    // Asks the running worker to stop; it notices within about 100 ms once the host is looked up.
     void Abort() { m_nAbort.store(1, std::memory_order_relaxed); }
     // Waits until the worker's thread has ended; returns at once when none was started.
     void Join();

@@ -35,12 +35,35 @@ void FailShort(CUpdateCheck& check) {
     check.NotifyGoingOn();
 }
 
-// Sends all of request, waiting while the stream is full unless an abort is asked; false on a failure.
-bool SendRequest(const CUpdateCheck& check, TcpStream& stream, std::string_view request) {
+// An abort is asked or the exchange's deadline has passed: no wait on the stream goes on.
+bool MustStop(const CUpdateCheck& check, Clock::time_point tDeadline) {
+    return check.IsAbortRequested() || Clock::now() >= tDeadline;
+}
+
+// Waits in short waits until the connection stands, so that an abort or the deadline is noticed while the
+// server does not answer; false when the connection failed or the deadline passed first. The event loop's
+// first wait reports the standing connection again.
+bool AwaitConnection(const CUpdateCheck& check, TcpStream& stream, Clock::time_point tDeadline) {
+    while (!MustStop(check, tDeadline)) {
+        const StreamEvents events = stream.WaitForEvents(EVENT_WAIT_MS, true);
+        if (events.m_bFailed) {
+            return false;
+        }
+        if (events.m_bConnect) {
+            return events.m_nConnectError == 0;
+        }
+    }
+    // An abort is left to the event loop, as after a connection.
+    return check.IsAbortRequested();
+}
+
+// Sends all of request, waiting while the stream is full unless told to stop; false on a failure.
+bool SendRequest(const CUpdateCheck& check, TcpStream& stream, std::string_view request,
+                 Clock::time_point tDeadline) {
     while (!request.empty()) {
         const StreamTransfer sent = stream.Send(request);
         if (sent.m_bWouldBlock) {
-            if (check.IsAbortRequested()) {
+            if (MustStop(check, tDeadline)) {
                 return true;
             }
             stream.WaitUntilWritable(EVENT_WAIT_MS);
@@ -53,11 +76,12 @@ bool SendRequest(const CUpdateCheck& check, TcpStream& stream, std::string_view 
     return true;
 }
 
-// One receive, waiting while nothing is there unless an abort is asked.
-StreamTransfer ReceiveBlock(const CUpdateCheck& check, TcpStream& stream, ReceiveBuffer& buffer) {
+// One receive, waiting while nothing is there unless told to stop.
+StreamTransfer ReceiveBlock(const CUpdateCheck& check, TcpStream& stream, ReceiveBuffer& buffer,
+                            Clock::time_point tDeadline) {
     for (;;) {
         const StreamTransfer received = stream.Receive(buffer.data(), buffer.size());
-        if (!received.m_bWouldBlock || check.IsAbortRequested()) {
+        if (!received.m_bWouldBlock || MustStop(check, tDeadline)) {
             return received;
         }
         stream.WaitUntilReadable(EVENT_WAIT_MS);
@@ -65,13 +89,16 @@ StreamTransfer ReceiveBlock(const CUpdateCheck& check, TcpStream& stream, Receiv
 }
 
 // The event loop: sends the request once the connection stands and keeps what arrives, until the server
-// closes, a failure, the cap, a silence past the limit or an abort.
-void RunEventLoop(CUpdateCheck& check, TcpStream& stream, std::string& strResponse, ReceiveBuffer& buffer) {
+// closes, a failure, the cap, a silence past the limit, the deadline or an abort.
+void RunEventLoop(CUpdateCheck& check, TcpStream& stream, std::string& strResponse, ReceiveBuffer& buffer,
+                  Clock::time_point tDeadline) {
     const std::string strRequest = ComposeUpdateRequest(check.Settings().m_strWebHost);
     bool bConnectPending = true;
     Clock::time_point tLastHeard = Clock::now();
     while (!check.IsAbortRequested()) {
-        if (Clock::now() - tLastHeard >= check.Settings().m_silenceLimit) {
+        const Clock::time_point tNow = Clock::now();
+        // Each byte ends a silence, so only the deadline ends a server that drips its answer.
+        if (tNow - tLastHeard >= check.Settings().m_silenceLimit || tNow >= tDeadline) {
             FailShort(check);
             return;
         }
@@ -91,7 +118,7 @@ void RunEventLoop(CUpdateCheck& check, TcpStream& stream, std::string& strRespon
             check.NotifyGoingOn();
             check.AppendLog("Getting information\r\n");
             check.NotifyGoingOn();
-            if (!SendRequest(check, stream, strRequest)) {
+            if (!SendRequest(check, stream, strRequest, tDeadline)) {
                 check.AppendLog("Error\r\n");
                 check.NotifyGoingOn();
                 bGoing = false;
@@ -103,7 +130,7 @@ void RunEventLoop(CUpdateCheck& check, TcpStream& stream, std::string& strRespon
                 FailShort(check);
                 return;
             }
-            const StreamTransfer received = ReceiveBlock(check, stream, buffer);
+            const StreamTransfer received = ReceiveBlock(check, stream, buffer, tDeadline);
             if (received.m_nError != 0) {
                 FailShort(check);
                 bGoing = false;
@@ -142,6 +169,7 @@ void Drain(const CUpdateCheck& check, TcpStream& stream, std::string& strRespons
 // Everything between the first notice and the end; the stream is closed on return.
 void RunExchange(CUpdateCheck& check) {
     const UpdateSettings& settings = check.Settings();
+    const Clock::time_point tDeadline = Clock::now() + settings.m_deadline;
     TcpStream stream;
     if (!stream.Open()) {
         check.ReplaceLog(ConnectFailureText(settings.m_strMakerAddress));
@@ -150,13 +178,13 @@ void RunExchange(CUpdateCheck& check) {
     const std::optional<Ipv4Endpoint> endpoint = LookUpLastIpv4(settings.m_strServerHost, settings.m_nPort);
     check.ReplaceLog("Connecting to " + settings.m_strMakerAddress + " ...\r\n");
     check.NotifyGoingOn();
-    if (!endpoint || !stream.Connect(*endpoint) || !stream.SetNonBlocking()) {
+    if (!endpoint || !stream.BeginConnect(*endpoint) || !AwaitConnection(check, stream, tDeadline)) {
         check.AppendLog(ConnectFailureText(settings.m_strMakerAddress));
         return;
     }
     std::string strResponse;
     ReceiveBuffer buffer;
-    RunEventLoop(check, stream, strResponse, buffer);
+    RunEventLoop(check, stream, strResponse, buffer, tDeadline);
     Drain(check, stream, strResponse, buffer);
 
     UpdateReport report = ReportUpdateResponse(strResponse, settings.m_strMakerAddress);

@@ -12,7 +12,9 @@ constexpr char UPDATE_WEB_HOST[] = "www.quimbly.example";
 constexpr char MAKER_WEB_ADDRESS[] = "http://www.quimbly.example";
 constexpr long UPDATE_PORT = 80;
 constexpr long SILENCE_LIMIT_MS = 30000;
-constexpr long LONGEST_SILENCE_MS = 3600000;
+// Long enough for any link, yet a server that drips its answer cannot hold the check.
+constexpr long DEADLINE_MS = 60000;
+constexpr long LONGEST_LIMIT_MS = 3600000;
 
 std::string TextSetting(const char* pszVariable, const char* pszBuiltIn) {
     const char* pszValue = std::getenv(pszVariable);
@@ -42,6 +44,8 @@ UpdateSettings CurrentUpdateSettings() {
     settings.m_nPort =
         static_cast<std::uint16_t>(NumberSetting("VETUSWEEP_UPDATE_PORT", 1, 65535, UPDATE_PORT));
     settings.m_silenceLimit = std::chrono::milliseconds(
-        NumberSetting("VETUSWEEP_UPDATE_SILENCE_MS", 1, LONGEST_SILENCE_MS, SILENCE_LIMIT_MS));
+        NumberSetting("VETUSWEEP_UPDATE_SILENCE_MS", 1, LONGEST_LIMIT_MS, SILENCE_LIMIT_MS));
+    settings.m_deadline = std::chrono::milliseconds(
+        NumberSetting("VETUSWEEP_UPDATE_DEADLINE_MS", 1, LONGEST_LIMIT_MS, DEADLINE_MS));
     return settings;
 }

@@ -1,8 +1,8 @@
 #include "LoopbackHttpServer.h"
 
-#include <arpa/inet.h>
+#include "LoopbackPort.h"
+
 #include <cerrno>
-#include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -11,26 +11,6 @@
 namespace {
 
 constexpr int POLL_STEP_MS = 50;
-
-sockaddr_in LoopbackAddress(std::uint16_t nPort) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(nPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-// A socket bound to an ephemeral loopback port, and that port.
-std::pair<int, std::uint16_t> BindEphemeral() {
-    const int nFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = LoopbackAddress(0);
-    socklen_t nLength = sizeof address;
-    if (nFd < 0 || bind(nFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(nFd, reinterpret_cast<sockaddr*>(&address), &nLength) != 0) {
-        throw std::runtime_error("cannot bind a loopback port");
-    }
-    return {nFd, ntohs(address.sin_port)};
-}
 
 } // namespace
 
@@ -116,7 +96,7 @@ LoopbackHttpServer::Answer LoopbackHttpServer::ResetAtOnce() {
 }
 
 LoopbackHttpServer::LoopbackHttpServer(Answer answer) : m_answer(std::move(answer)) {
-    std::tie(m_nListenFd, m_nPort) = BindEphemeral();
+    std::tie(m_nListenFd, m_nPort) = BindLoopbackPort();
     if (listen(m_nListenFd, 8) != 0) {
         close(m_nListenFd);
         throw std::runtime_error("cannot listen on a loopback port");
@@ -154,7 +134,7 @@ bool LoopbackHttpServer::WaitForEndedConnections(std::size_t nCount, int nTimeou
 }
 
 std::uint16_t LoopbackHttpServer::UnusedPort() {
-    const auto [nFd, nPort] = BindEphemeral();
+    const auto [nFd, nPort] = BindLoopbackPort();
     close(nFd);
     return nPort;
 }

@@ -1,5 +1,6 @@
 #include "EnvironmentScope.h"
 #include "LoopbackHttpServer.h"
+#include "UnacceptingListener.h"
 #include "update/CUpdateCheck.h"
 #include "update/IUpdateProgressSink.h"
 
@@ -128,6 +129,7 @@ protected:
     EnvironmentScope m_webHost{"VETUSWEEP_UPDATE_WEB_HOST", std::nullopt};
     EnvironmentScope m_maker{"VETUSWEEP_UPDATE_MAKER_ADDRESS", "http://www.maker.test"};
     EnvironmentScope m_silence{"VETUSWEEP_UPDATE_SILENCE_MS", std::nullopt};
+    EnvironmentScope m_deadline{"VETUSWEEP_UPDATE_DEADLINE_MS", std::nullopt};
     std::optional<EnvironmentScope> m_port;
     CUpdateCheck m_check;
     RecordingSink m_sink{m_check};
@@ -280,6 +282,46 @@ TEST_F(UpdateExchangeTest, ASlowServerThatKeepsSendingIsNotSilent) {
     const Clock::duration elapsed = RunCheck(server.Port());
     EXPECT_EQ(m_check.Log(), "Notice\r\n\r\n\r\nThe latest version of Vetusweep is 1.1\r\nx\r\n");
     EXPECT_GE(elapsed, 1000ms) << "longer in all than the silence limit";
+}
+
+// Deliberate change: every byte ends a silence, so the whole exchange has a deadline too.
+TEST_F(UpdateExchangeTest, TheDeadlineEndsAServerThatDripsItsAnswer) {
+    EnvironmentScope deadline("VETUSWEEP_UPDATE_DEADLINE_MS", "1000");
+    std::vector<std::string> arrPieces = {OK_HEADERS + "Notice\n\n1.1;1.0;x\n"};
+    arrPieces.resize(600, "\n");
+    LoopbackHttpServer server(LoopbackHttpServer::ReplyInPieces(arrPieces, 100));
+    const Clock::duration elapsed = RunCheck(server.Port());
+    const std::vector<Notice> arrNotices = m_sink.Notices();
+    ASSERT_GE(arrNotices.size(), 2U);
+    EXPECT_EQ(arrNotices[arrNotices.size() - 2].m_strLog, std::string(CONNECTED) + SHORT_FAILURE);
+    EXPECT_EQ(m_check.Log(), "Notice\r\n\r\n\r\nThe latest version of Vetusweep is 1.1\r\nx\r\n");
+    EXPECT_GE(elapsed, 1000ms);
+    EXPECT_LT(elapsed, 5s) << "the drip goes on for a minute";
+}
+
+// Deliberate change: the connection is awaited in short waits, so the deadline and an abort end it too.
+TEST_F(UpdateExchangeTest, TheDeadlineEndsAConnectionNeverAnsweredWithTheConnectFailure) {
+    EnvironmentScope deadline("VETUSWEEP_UPDATE_DEADLINE_MS", "500");
+    UnacceptingListener listener;
+    const Clock::duration elapsed = RunCheck(listener.Port());
+    EXPECT_EQ(m_check.Log(), std::string(CONNECTING) + SHORT_FAILURE + VISIT);
+    EXPECT_GE(elapsed, 500ms);
+    EXPECT_LT(elapsed, 5s);
+}
+
+TEST_F(UpdateExchangeTest, AnAbortWhileTheConnectionIsNeverAnsweredEndsTheExchangeWithinAboutAWait) {
+    UnacceptingListener listener;
+    StartCheck(listener.Port());
+    ASSERT_TRUE(m_sink.WaitForLogEnding(CONNECTING));
+    std::this_thread::sleep_for(250ms);
+    ASSERT_TRUE(m_check.IsRunning()) << "still connecting";
+    const Clock::time_point tAbort = Clock::now();
+    m_check.Abort();
+    m_check.Join();
+    EXPECT_LT(Clock::now() - tAbort, 1s);
+    ASSERT_FALSE(m_sink.Notices().empty());
+    EXPECT_EQ(m_sink.Notices().back().m_nWParam, 1);
+    EXPECT_EQ(m_check.Log(), std::string(CONNECTING) + "Failed\r\n" + VISIT);
 }
 
 TEST_F(UpdateExchangeTest, AnAbortEndsTheExchangeWithinAboutAWait) {

@@ -38,6 +38,7 @@ protected:
     EnvironmentScope m_maker{"VETUSWEEP_UPDATE_MAKER_ADDRESS", std::nullopt};
     EnvironmentScope m_port{"VETUSWEEP_UPDATE_PORT", std::nullopt};
     EnvironmentScope m_silence{"VETUSWEEP_UPDATE_SILENCE_MS", std::nullopt};
+    EnvironmentScope m_deadline{"VETUSWEEP_UPDATE_DEADLINE_MS", std::nullopt};
 };
 
 TEST_F(UpdateSettingsTest, TheBuiltInSettings) {
@@ -47,6 +48,7 @@ TEST_F(UpdateSettingsTest, TheBuiltInSettings) {
     EXPECT_EQ(settings.m_strMakerAddress, "http://www.quimbly.example");
     EXPECT_EQ(settings.m_nPort, 80);
     EXPECT_EQ(settings.m_silenceLimit, std::chrono::seconds(30));
+    EXPECT_EQ(settings.m_deadline, std::chrono::seconds(60));
     EXPECT_EQ(ComposeUpdateRequest(settings.m_strWebHost), GoldenRequest());
 }
 
@@ -56,12 +58,14 @@ TEST_F(UpdateSettingsTest, EnvironmentVariablesOverrideEach) {
     EnvironmentScope maker("VETUSWEEP_UPDATE_MAKER_ADDRESS", "http://maker.test/");
     EnvironmentScope port("VETUSWEEP_UPDATE_PORT", "8080");
     EnvironmentScope silence("VETUSWEEP_UPDATE_SILENCE_MS", "250");
+    EnvironmentScope deadline("VETUSWEEP_UPDATE_DEADLINE_MS", "3600000");
     const UpdateSettings settings = CurrentUpdateSettings();
     EXPECT_EQ(settings.m_strServerHost, "127.0.0.1");
     EXPECT_EQ(settings.m_strWebHost, "web.test");
     EXPECT_EQ(settings.m_strMakerAddress, "http://maker.test/");
     EXPECT_EQ(settings.m_nPort, 8080);
     EXPECT_EQ(settings.m_silenceLimit, std::chrono::milliseconds(250));
+    EXPECT_EQ(settings.m_deadline, std::chrono::hours(1));
 }
 
 TEST_F(UpdateSettingsTest, UnusableValuesLeaveTheBuiltInOnes) {
@@ -72,6 +76,8 @@ TEST_F(UpdateSettingsTest, UnusableValuesLeaveTheBuiltInOnes) {
     for (const char* pszValue : {"", "0", "3600001", "1s"}) {
         EnvironmentScope silence("VETUSWEEP_UPDATE_SILENCE_MS", pszValue);
         EXPECT_EQ(CurrentUpdateSettings().m_silenceLimit, std::chrono::seconds(30)) << pszValue;
+        EnvironmentScope deadline("VETUSWEEP_UPDATE_DEADLINE_MS", pszValue);
+        EXPECT_EQ(CurrentUpdateSettings().m_deadline, std::chrono::seconds(60)) << pszValue;
     }
     EnvironmentScope host("VETUSWEEP_UPDATE_HOST", "");
     EXPECT_EQ(CurrentUpdateSettings().m_strServerHost, "update.quimbly.example");

@@ -27,26 +27,29 @@ QString DisplayedText(const std::string& strLog) {
     return strText;
 }
 
-// Shows every web address in the box as a link, as the rich-edit box's automatic link detection does;
-// punctuation that ends a sentence is not part of the address.
-void MarkWebAddresses(QTextBrowser& box) {
+// Puts strText into the box with every web address shown as a link, as the rich-edit box's automatic link
+// detection does; punctuation that ends a sentence is not part of the address. The text goes in piece by
+// piece and is laid out once, so a log full of addresses takes no longer than a plain one of its size.
+void ShowWithLinks(QTextBrowser& box, const QString& strText) {
     static const QRegularExpression webAddress(
         QStringLiteral(R"((?:https?://|ftp://|www\.)[^\s<>"]*[^\s<>".,;:!?'")\]])"),
         QRegularExpression::CaseInsensitiveOption);
-    QTextDocument& document = *box.document();
-    QRegularExpressionMatchIterator matches = webAddress.globalMatch(document.toPlainText());
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        QTextCursor cursor(&document);
-        cursor.setPosition(static_cast<int>(match.capturedStart()));
-        cursor.setPosition(static_cast<int>(match.capturedEnd()), QTextCursor::KeepAnchor);
-        QTextCharFormat link;
-        link.setAnchor(true);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setForeground(box.palette().color(QPalette::Link));
+    link.setFontUnderline(true);
+    box.clear();
+    QTextCursor cursor(box.document());
+    cursor.beginEditBlock();
+    qsizetype nShown = 0;
+    for (const QRegularExpressionMatch& match : webAddress.globalMatch(strText)) {
+        cursor.insertText(strText.mid(nShown, match.capturedStart() - nShown), QTextCharFormat());
         link.setAnchorHref(match.captured());
-        link.setForeground(box.palette().color(QPalette::Link));
-        link.setFontUnderline(true);
-        cursor.mergeCharFormat(link);
+        cursor.insertText(match.captured(), link);
+        nShown = match.capturedEnd();
     }
+    cursor.insertText(strText.mid(nShown), QTextCharFormat());
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -65,6 +68,8 @@ CWindowHelpCheckUpdates::~CWindowHelpCheckUpdates() {
 void CWindowHelpCheckUpdates::CreateControls() {
     m_pLog = PlaceControl(new QTextBrowser(this), ID_LOG, {5, 5, 300, 200});
     m_pLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The log is only ever replaced whole: keeping each replacement to undo would cost its size again.
+    m_pLog->setUndoRedoEnabled(false);
     // Links are shown and may be clicked, but open nothing.
     m_pLog->setOpenLinks(false);
     m_pLog->setOpenExternalLinks(false);
@@ -136,8 +141,7 @@ void CWindowHelpCheckUpdates::keyPressEvent(QKeyEvent* pEvent) {
 }
 
 void CWindowHelpCheckUpdates::ShowLog(const QString& strText) {
-    m_pLog->setPlainText(strText);
-    MarkWebAddresses(*m_pLog);
+    ShowWithLinks(*m_pLog, strText);
 }
 
 void CWindowHelpCheckUpdates::SetChecking(bool bChecking) {

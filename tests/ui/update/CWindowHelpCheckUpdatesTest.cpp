@@ -4,6 +4,7 @@
 #include "EnvironmentScope.h"
 #include "LoopbackHttpServer.h"
 #include "TempTree.h"
+#include "UnacceptingListener.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
 #include "ui/common/DialogUnits.h"
@@ -45,6 +46,7 @@ private:
     EnvironmentScope m_webHost{"VETUSWEEP_UPDATE_WEB_HOST", std::nullopt};
     EnvironmentScope m_maker{"VETUSWEEP_UPDATE_MAKER_ADDRESS", MAKER};
     EnvironmentScope m_silence{"VETUSWEEP_UPDATE_SILENCE_MS", std::nullopt};
+    EnvironmentScope m_deadline{"VETUSWEEP_UPDATE_DEADLINE_MS", std::nullopt};
     std::optional<EnvironmentScope> m_port;
 };
 
@@ -178,6 +180,38 @@ TEST_F(CheckUpdatesPageTest, WebAddressesAreLinksThatOpenNothing) {
     EXPECT_EQ(LogText(), strText);
 }
 
+TEST_F(CheckUpdatesPageTest, AnAnswerFullOfWebAddressesShowsInBoundedTimeWithEachMarked) {
+    // Close to the 1 MiB the check keeps: 40,000 addresses, each followed by a comma, eight to a line.
+    QStringList arrAddresses;
+    QString strNotice;
+    for (int i = 0; i < 40000; ++i) {
+        arrAddresses.append(QStringLiteral("http://h%1.test/p").arg(i));
+        strNotice += arrAddresses.back() + (i % 8 == 7 ? QStringLiteral(",\n") : QStringLiteral(", "));
+    }
+    strNotice = strNotice.trimmed();
+    LoopbackHttpServer server(
+        LoopbackHttpServer::Reply(std::string(HEADERS) + strNotice.toStdString() + "\n\n1.1;1.0;x\n"));
+    m_settings.PointAt(server.Port());
+    QElapsedTimer timer;
+    timer.start();
+    UserClick(CheckButton());
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_LT(timer.elapsed(), 10000) << "the page is not held up by the addresses";
+
+    const QString strText = LogText();
+    ASSERT_EQ(strText, strNotice + "\n\n\nThe latest version of Vetusweep is 1.1\nx\n");
+    qsizetype nAt = 0;
+    for (const QString& strAddress : arrAddresses) {
+        nAt = strText.indexOf(strAddress, nAt);
+        ASSERT_GE(nAt, 0) << strAddress.toStdString();
+        ASSERT_EQ(LinkAt(nAt), strAddress);
+        ASSERT_EQ(LinkAt(nAt + strAddress.size() - 1), strAddress);
+        ASSERT_EQ(LinkAt(nAt + strAddress.size()), "") << "the comma after " << strAddress.toStdString();
+        nAt += strAddress.size();
+    }
+    EXPECT_EQ(LinkAt(strText.indexOf(QStringLiteral("The latest"))), "");
+}
+
 TEST_F(CheckUpdatesPageTest, CancelAndEscapeDoNothingWhileNoCheckRuns) {
     BoxAnswerer answerer;
     EXPECT_FALSE(CancelButton().isEnabled());
@@ -304,26 +338,61 @@ TEST_F(CheckUpdatesPageTest, ThePageGoesOnlyAfterItsRunningCheckIsAbortedAndJoin
 }
 
 // The main window's page, and the exit path with a check running.
-TEST(CheckUpdatesExitTest, ExitWithACheckRunningAbortsAndJoinsItBeforeTheWindowGoes) {
-    TempTree install;
-    CAppData appData;
-    appData.m_strInstallDir = install.Root() + "/";
-    LoopbackSettings settings;
-    LoopbackHttpServer server(LoopbackHttpServer::ReplyThenHold(""));
-    settings.PointAt(server.Port());
+class CheckUpdatesExitTest : public testing::Test {
+protected:
+    CheckUpdatesExitTest() { m_appData.m_strInstallDir = m_install.Root() + "/"; }
+    // A window left by a failed test must not outlive its settings.
+    ~CheckUpdatesExitTest() override { delete m_pWindow; }
 
-    QPointer<CMainWindow> pWindow = new CMainWindow(appData);
-    ASSERT_EQ(pWindow->InitializeMainWindow(), 1);
-    ASSERT_EQ(pWindow->ShowPage(PAGE_CHECK_UPDATES), 0);
-    auto* pPage = pWindow->findChild<CWindowHelpCheckUpdates*>(QStringLiteral("131"));
+    // Opens the main window on the check-for-updates page and starts a check against nPort; null when the
+    // page is missing.
+    CWindowHelpCheckUpdates* StartCheck(std::uint16_t nPort) {
+        m_settings.PointAt(nPort);
+        m_pWindow = new CMainWindow(m_appData);
+        EXPECT_EQ(m_pWindow->InitializeMainWindow(), 1);
+        EXPECT_EQ(m_pWindow->ShowPage(PAGE_CHECK_UPDATES), 0);
+        auto* pPage = m_pWindow->findChild<CWindowHelpCheckUpdates*>(QStringLiteral("131"));
+        if (pPage != nullptr) {
+            EXPECT_TRUE(pPage->isVisible());
+            pPage->OnCheckForUpdates();
+        }
+        return pPage;
+    }
+    // Exits as the tray menu's Exit does and waits, a few seconds at most, for the window to go.
+    void Exit() {
+        QElapsedTimer timer;
+        timer.start();
+        m_pWindow->ExitProgram();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWindow.isNull(); }, 5000));
+        EXPECT_LT(timer.elapsed(), 3000);
+    }
+
+    TempTree m_install;
+    CAppData m_appData;
+    LoopbackSettings m_settings;
+    QPointer<CMainWindow> m_pWindow;
+};
+
+TEST_F(CheckUpdatesExitTest, ExitWithACheckRunningAbortsAndJoinsItBeforeTheWindowGoes) {
+    LoopbackHttpServer server(LoopbackHttpServer::ReplyThenHold(""));
+    CWindowHelpCheckUpdates* pPage = StartCheck(server.Port());
     ASSERT_NE(pPage, nullptr);
-    EXPECT_TRUE(pPage->isVisible());
-    pPage->OnCheckForUpdates();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().empty(); }, 5000));
     ASSERT_TRUE(pPage->IsChecking());
+    Exit();
+}
 
-    pWindow->ExitProgram();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pWindow.isNull(); }, 5000));
+// Deliberate change: the connection is awaited in short waits, so that Exit does not wait for it.
+TEST_F(CheckUpdatesExitTest, ExitWhileTheConnectionIsNeverAnsweredDoesNotWaitForIt) {
+    UnacceptingListener listener;
+    CWindowHelpCheckUpdates* pPage = StartCheck(listener.Port());
+    ASSERT_NE(pPage, nullptr);
+    const QString strConnecting = QStringLiteral("Connecting to http://www.maker.test ...\n");
+    auto& log = *pPage->findChild<QTextBrowser*>(QString::number(CWindowHelpCheckUpdates::ID_LOG));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.toPlainText() == strConnecting; }, 5000));
+    QTest::qWait(250);
+    ASSERT_TRUE(pPage->IsChecking()) << "still connecting";
+    Exit();
 }
 
 } // namespace
