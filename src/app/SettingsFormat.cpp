@@ -110,7 +110,11 @@ SettingsVerdict DecodeSettings(std::string_view bytes, CAppData& appData) {
     }
     appData.m_nDividerPos = std::max(appData.m_nDividerPos, DIVIDER_MINIMUM);
     AssignIfRead(appData.m_bStartWithWindows, fields.m_bStartWithWindows);
-    AssignIfRead(appData.m_bPasswordProtect, fields.m_bPasswordProtect);
+    // Any byte but 0 is protection on, here once, so that whatever asks whether the program is protected
+    // gets one answer.
+    if (fields.m_bPasswordProtect) {
+        appData.m_bPasswordProtect = *fields.m_bPasswordProtect != 0 ? 1 : 0;
+    }
     const std::string_view digest = fields.m_digest.substr(0, nLength);
     // The stored text ends at its first zero byte, if any.
     appData.m_strPasswordDigest = std::string(digest.substr(0, digest.find('\0')));

@@ -16,10 +16,10 @@ bool CInstanceClient::Connect(const QString& strPath) {
 
 std::optional<RunningWindowState> CInstanceClient::QueryState() {
     const QList<QByteArray> arrFlags = Ask(REQUEST_STATE).split(' ');
-    if (arrFlags.size() != 3) {
+    if (arrFlags.size() != 4) {
         return std::nullopt;
     }
-    return RunningWindowState{arrFlags[0] == "1", arrFlags[1] == "1", arrFlags[2] == "1"};
+    return RunningWindowState{arrFlags[0] == "1", arrFlags[1] == "1", arrFlags[2] == "1", arrFlags[3] == "1"};
 }
 
 bool CInstanceClient::ShowNormal() {

@@ -16,8 +16,9 @@ QByteArray Flag(bool bValue) {
 
 } // namespace
 
-CInstanceServer::CInstanceServer(QWidget* pWindow, QObject* pParent)
-    : QObject(pParent), m_pServer(new QLocalServer(this)), m_pWindow(pWindow) {
+CInstanceServer::CInstanceServer(QWidget* pWindow, std::function<bool()> fnLocked, QObject* pParent)
+    : QObject(pParent), m_pServer(new QLocalServer(this)), m_pWindow(pWindow),
+      m_fnLocked(std::move(fnLocked)) {
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceServer::OnNewConnection);
 }
@@ -53,7 +54,7 @@ QByteArray CInstanceServer::Answer(const QByteArray& request) {
     if (request == REQUEST_STATE) {
         const bool bExists = m_pWindow != nullptr;
         return Flag(bExists) + ' ' + Flag(bExists && m_pWindow->isVisible()) + ' ' +
-               Flag(bExists && m_pWindow->isMinimized());
+               Flag(bExists && m_pWindow->isMinimized()) + ' ' + Flag(m_fnLocked());
     }
     const int nCommand = request == REQUEST_SHOW_NORMAL ? SW_SHOWNORMAL
                          : request == REQUEST_RESTORE   ? SW_RESTORE

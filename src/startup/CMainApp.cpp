@@ -26,6 +26,8 @@ constexpr char LOCK_NAME[] = "VeltrumSweepCascaderMutex";
 constexpr char HELP_FILE_NAME[] = "VSWP.chm";
 constexpr int APP_ICON_SIZES[] = {16, 32, 48, 64};
 
+constexpr int EXIT_NOT_INSTALLED = 1;
+
 // The codes InitializeMainWindow may give.
 constexpr int INIT_RUN = 1;
 constexpr int INIT_QUIET_END = 2;
@@ -49,6 +51,8 @@ CMainApp::CMainApp(CAppData& appData) : m_appData(appData) {}
 bool CMainApp::InitInstance() {
     if (!FindInstallDir()) {
         ShowError(QStringLiteral("%1 is not installed.").arg(DisplayNameText()));
+        // Scripts and the desktop's launcher learn that the program did not run.
+        m_nExitStatus = EXIT_NOT_INSTALLED;
         return false;
     }
     // Without a private folder there is no safe place for the lock and the socket: this copy then runs
@@ -89,9 +93,13 @@ void CMainApp::BringRunningCopyForward(const QString& strSocketPath) {
     if (!state || !state->m_bExists) {
         return;
     }
+    // The digest to check the password against; a file that cannot be read leaves none, and then no
+    // password opens a locked copy.
     m_appData.m_strInstallDir = m_strInstallDir;
     m_appData.LoadSettings();
-    if (m_appData.m_bPasswordProtect == 1 && !state->m_bVisible) {
+    // Whether the copy is locked is its own word, not the file's: a file another process holds, or a
+    // damaged one, must not open it.
+    if (state->m_bLocked) {
         CCheckPassword prompt(m_appData);
         if (prompt.DoModal() == CCheckPassword::ID_OK) {
             client.ShowNormal();
@@ -112,12 +120,12 @@ void CMainApp::RunFirstCopy(const QString& strSocketPath) {
     QPointer<CMainWindow> pWindow = new CMainWindow(m_appData);
     const int nResult = pWindow->InitializeMainWindow();
     if (nResult == INIT_RUN) {
-        CInstanceServer server(pWindow);
+        CInstanceServer server(pWindow, [pWindow] { return pWindow != nullptr && pWindow->IsLocked(); });
         if (!strSocketPath.isEmpty()) {
             server.Listen(strSocketPath);
         }
         CSessionEndWatcher watcher;
-        QObject::connect(&watcher, &CSessionEndWatcher::SessionEnding, pWindow, &CMainWindow::ExitProgram);
+        QObject::connect(&watcher, &CSessionEndWatcher::SessionEnding, pWindow, &CMainWindow::EndSession);
         QObject::connect(pWindow, &QObject::destroyed, qApp, &QCoreApplication::quit);
         QApplication::exec();
     } else if (nResult != INIT_QUIET_END) {

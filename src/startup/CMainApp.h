@@ -17,6 +17,8 @@ public:
     // nothing left to run.
     bool InitInstance();
 
+    // The process's exit status once InitInstance has run: 1 when the program is not installed, else 0.
+    int ExitStatus() const { return m_nExitStatus; }
     // The installation folder as start-up found it, ending with '/'; empty when it found none.
     const std::string& InstallDir() const { return m_strInstallDir; }
     // Where the help file lies: beside the program file, whatever the installation folder.
@@ -30,4 +32,5 @@ private:
     CAppData& m_appData;
     std::string m_strInstallDir;
     QString m_strHelpFilePath;
+    int m_nExitStatus = 0;
 };

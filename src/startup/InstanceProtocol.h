@@ -3,7 +3,8 @@
 // What a second start and the running copy say over the per-user socket: one request line, one answer
 // line each, in ASCII.
 
-// Answered with STATE_REPLY's three digits: the main window exists, is visible, is minimised.
+// Answered with four digits, 1 or 0, separated by blanks: the main window exists, is visible, is minimised,
+// and the program is locked (protected with a password and its window hidden).
 inline constexpr char REQUEST_STATE[] = "STATE";
 // Show the main window normally, restore it, or bring it to the front; answered with REPLY_OK.
 inline constexpr char REQUEST_SHOW_NORMAL[] = "SHOWNORMAL";

@@ -5,4 +5,6 @@ struct RunningWindowState {
     bool m_bExists = false;
     bool m_bVisible = false;
     bool m_bMinimized = false;
+    // The running copy's own word: its window may be shown only after the password.
+    bool m_bLocked = false;
 };

@@ -2,9 +2,14 @@
 #include "app/CAppData.h"
 #include "platform/LockedFile.h"
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/file.h>
@@ -194,6 +199,17 @@ INSTANTIATE_TEST_SUITE_P(Offsets, SettingsCutShort,
                                          CutCase{63, -5, 250, 1}, CutCase{64, -5, 250, 1},
                                          CutCase{66, -5, 250, 1}));
 
+// A hand-made file may hold any byte there; the program, its lock and a second start read it alike.
+TEST_F(SettingsTest, AnyProtectionByteButZeroIsProtectionOn) {
+    const std::pair<char, std::uint8_t> arrCases[] = {{'\0', 0}, {'\1', 1}, {'\2', 1}, {'\xFF', 1}};
+    for (const auto& [cByte, bProtect] : arrCases) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(cByte)));
+        WriteBytes(Path(), WithByte(Golden("settings-132.dat"), 63, cByte));
+        ASSERT_TRUE(m_appData.LoadSettings());
+        EXPECT_EQ(m_appData.m_bPasswordProtect, bProtect);
+    }
+}
+
 TEST_F(SettingsTest, AZeroByteEndsTheStoredDigest) {
     WriteBytes(Path(), WithByte(Golden("settings-132.dat"), 68 + 10, '\0'));
     ASSERT_TRUE(m_appData.LoadSettings());
@@ -227,6 +243,77 @@ TEST_F(SettingsTest, ANewFileIsTheOwnersAloneAndNoTemporaryIsLeft) {
         ++nEntries;
     }
     EXPECT_EQ(nEntries, 1u);
+}
+
+std::vector<std::string> FolderEntries(const std::string& strFolder) {
+    std::vector<std::string> arrNames;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder)) {
+        arrNames.push_back(entry.path().filename().string());
+    }
+    std::sort(arrNames.begin(), arrNames.end());
+    return arrNames;
+}
+
+// Something other than a file at the name: start-up must not wait on it (a FIFO would hold a plain open
+// until a writer came), and it is no settings file.
+TEST_F(SettingsTest, SomethingOtherThanAFileIsAWrongFileWithoutWaiting) {
+    const std::pair<const char*, std::function<int()>> arrCases[] = {
+        {"fifo", [this] { return mkfifo(Path().c_str(), 0600); }},
+        {"folder", [this] { return mkdir(Path().c_str(), 0700); }},
+    };
+    for (const auto& [pszName, fnMake] : arrCases) {
+        SCOPED_TRACE(pszName);
+        std::filesystem::remove_all(Path());
+        m_sink.m_arrNotices.clear();
+        ASSERT_EQ(fnMake(), 0);
+        MarkValues();
+        auto loaded = std::async(std::launch::async, [this] { return m_appData.LoadSettings(); });
+        if (loaded.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load waits on the FIFO";
+            // Lets the waiting open through, so that the test can end.
+            close(open(Path().c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_FALSE(loaded.get());
+        ExpectMarkedValues();
+        EXPECT_EQ(m_sink.m_arrNotices, std::vector<std::string>{"Error||Wrong settings.dat|201"});
+    }
+}
+
+// A save killed at any moment leaves nothing beside settings.dat once the next save has run, and the
+// file it leaves is whole.
+TEST_F(SettingsTest, ASaveKilledMidwayLeavesNoTemporaryFile) {
+    m_appData.SetDefaultSettings();
+    m_appData.SetPassword("Secret");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        for (;;) {
+            m_appData.SaveSettings();
+        }
+    }
+    usleep(200000);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(ReadBytes(Path()).size(), 132u);
+    ASSERT_TRUE(m_appData.SaveSettings());
+    EXPECT_EQ(FolderEntries(m_tree.Root()), std::vector<std::string>{"settings.dat"});
+}
+
+TEST_F(SettingsTest, TheNextSaveRemovesTemporariesLeftBehindAndNothingElse) {
+    const std::vector<std::string> arrLeft{".vetusweep-Ab12Cd", ".vetusweep-zzzzzz"};
+    const std::vector<std::string> arrKept{".vetusweep-short", ".vetusweep-Ab12Cd.bak", "notes.txt"};
+    for (const std::string& strName : arrLeft) {
+        m_tree.AddFile(strName, 68);
+    }
+    for (const std::string& strName : arrKept) {
+        m_tree.AddFile(strName, 68);
+    }
+    m_appData.SetDefaultSettings();
+    ASSERT_TRUE(m_appData.SaveSettings());
+    std::vector<std::string> arrExpected = arrKept;
+    arrExpected.push_back("settings.dat");
+    std::sort(arrExpected.begin(), arrExpected.end());
+    EXPECT_EQ(FolderEntries(m_tree.Root()), arrExpected);
 }
 
 // Runs work as a user who is not root (root may write anything) and gives its exit code.

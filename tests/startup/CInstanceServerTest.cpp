@@ -18,6 +18,10 @@ namespace {
 // The user "nobody" on Debian.
 constexpr uid_t OTHER_USER = 65534;
 
+bool NeverLocked() {
+    return false;
+}
+
 // Runs fnWork on a thread of its own while this one keeps serving the socket, and gives its result.
 template <typename Work> auto OffThread(Work fnWork) -> decltype(fnWork()) {
     decltype(fnWork()) result{};
@@ -59,8 +63,19 @@ protected:
 
     TempTree m_tree;
     QWidget m_window;
-    CInstanceServer m_server{&m_window};
+    bool m_bLocked = false;
+    CInstanceServer m_server{&m_window, [this] { return m_bLocked; }};
 };
+
+TEST_F(InstanceServerTest, TellsWhetherTheProgramIsLocked) {
+    for (const bool bLocked : {false, true}) {
+        SCOPED_TRACE(bLocked);
+        m_bLocked = bLocked;
+        const std::optional<RunningWindowState> state = State();
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->m_bLocked, bLocked);
+    }
+}
 
 TEST_F(InstanceServerTest, TellsTheWindowsStateAndShowsIt) {
     std::optional<RunningWindowState> state = State();
@@ -90,7 +105,7 @@ TEST_F(InstanceServerTest, RestoreBringsAMaximisedWindowBackMaximised) {
 
 TEST_F(InstanceServerTest, AGoneWindowNoLongerExists) {
     auto* pWindow = new QWidget;
-    CInstanceServer server(pWindow);
+    CInstanceServer server(pWindow, NeverLocked);
     const QString strPath = QString::fromStdString(m_tree.Path("other"));
     ASSERT_TRUE(server.Listen(strPath));
     delete pWindow;
@@ -113,13 +128,13 @@ TEST_F(InstanceServerTest, ListensOverASocketLeftBehind) {
     const QString strPath = QString::fromStdString(m_tree.Path("left"));
     {
         QWidget window;
-        CInstanceServer gone(&window);
+        CInstanceServer gone(&window, NeverLocked);
         ASSERT_TRUE(gone.Listen(strPath));
         // A copy that was killed leaves its socket file.
         ASSERT_EQ(link(strPath.toLocal8Bit().constData(), m_tree.Path("kept").c_str()), 0);
     }
     ASSERT_EQ(rename(m_tree.Path("kept").c_str(), strPath.toLocal8Bit().constData()), 0);
-    CInstanceServer server(&m_window);
+    CInstanceServer server(&m_window, NeverLocked);
     EXPECT_TRUE(server.Listen(strPath));
 }
 
@@ -174,7 +189,7 @@ TEST_F(InstanceServerTest, AnotherUsersConnectionIsClosedUnanswered) {
     // A socket another user can reach, as a badly made run-time folder would leave it.
     chmod(m_tree.Root().c_str(), 0777);
     const std::string strPath = m_tree.Path("open-socket");
-    CInstanceServer server(&m_window);
+    CInstanceServer server(&m_window, NeverLocked);
     ASSERT_TRUE(server.Listen(QString::fromStdString(strPath)));
     chmod(strPath.c_str(), 0777);
     EXPECT_FALSE(AnsweredForOtherUser(strPath));

@@ -2,19 +2,27 @@
 
 #include "BoxAnswerer.h"
 #include "EnvironmentScope.h"
+#include "LoopbackHttpServer.h"
 #include "PromptAnswerer.h"
+#include "RunProgram.h"
 #include "RunningCopy.h"
 #include "TempTree.h"
 #include "app/CAppData.h"
 #include "platform/InstallerRecord.h"
 #include "platform/InstanceLock.h"
+#include "ui/common/CMessageBoxSink.h"
 #include "ui/shell/CMainWindow.h"
 #include "ui/shell/ShowCommands.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +66,14 @@ protected:
         ASSERT_TRUE(stored.SaveSettings());
     }
 
+    std::string SettingsPath() const { return InstallDir() + "settings.dat"; }
+
+    // The settings file's inode, 0 when there is none: a save writes a new file.
+    ino_t SettingsFileNumber() const {
+        struct stat status {};
+        return stat(SettingsPath().c_str(), &status) == 0 ? status.st_ino : 0;
+    }
+
     QString RecordFolder() const { return QString::fromStdString(m_tree.Path("records")); }
     QString RuntimeFolder() const { return QString::fromStdString(m_tree.Path("run")); }
 
@@ -79,6 +95,15 @@ TEST_F(MainAppTest, NotInstalledShowsOnlyTheMessageAndTakesNoLock) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
                              [](const QWidget* pWindow) { return pWindow->isVisible(); }));
+}
+
+// What main returns: scripts and launchers learn that the program did not run.
+TEST_F(MainAppTest, NotInstalledEndsWithAFailureStatus) {
+    BoxAnswerer answerer;
+    answerer.Queue(BoxAnswerer::Click("Ok"));
+    EXPECT_EQ(RunProgram(), 1);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].m_strText, "Vetusweep is not installed.");
 }
 
 // Another copy holds the lock but has no window yet: start-up ends quietly, once it knows the folder.
@@ -175,6 +200,82 @@ TEST_F(MainAppTest, SecondStartBringsTheRunningWindowForward) {
     }
 }
 
+// The running copy says it is locked; the second start cannot learn the digest from settings.dat, so no
+// password opens the window.
+TEST_F(MainAppTest, SecondStartKeepsALockedCopyLockedWhateverTheFileSays) {
+    struct Case {
+        const char* m_pszName;
+        // Spoils settings.dat once the copy runs; returns what must stay alive while the second start runs.
+        std::function<std::shared_ptr<void>()> m_fnSpoil;
+        // The notice the second start shows about the file, if any.
+        QString m_strNotice;
+    };
+    const Case arrCases[] = {
+        {"held by another process",
+         [this] {
+             auto pFd = std::shared_ptr<int>(new int(open(SettingsPath().c_str(), O_RDONLY | O_CLOEXEC)),
+                                             [](const int* pFd) {
+                                                 close(*pFd);
+                                                 delete pFd;
+                                             });
+             EXPECT_EQ(flock(*pFd, LOCK_EX | LOCK_NB), 0);
+             return pFd;
+         },
+         QString::fromStdString("Could not open file \"" + SettingsPath() + "\", open error 11")},
+        {"damaged",
+         [this] {
+             std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << "damaged";
+             return nullptr;
+         },
+         QStringLiteral("Wrong settings.dat")},
+        {"unprotected by hand",
+         [this] {
+             CAppData unprotected;
+             unprotected.m_strInstallDir = InstallDir();
+             unprotected.SetDefaultSettings();
+             EXPECT_TRUE(unprotected.SaveSettings());
+             return nullptr;
+         },
+         QString()},
+    };
+    Install(InstallDir());
+    for (const Case& c : arrCases) {
+        SCOPED_TRACE(c.m_pszName);
+        StoreSettings(SW_HIDE, true);
+        RunningCopy running(RecordFolder(), RuntimeFolder());
+        ASSERT_TRUE(running.Start());
+        std::shared_ptr<void> pSpoiled = c.m_fnSpoil();
+
+        CAppData secondAppData;
+        CMessageBoxSink notices;
+        secondAppData.m_pMessageSink = &notices;
+        PromptAnswerer prompts(PASSWORD, {PromptAnswer::RIGHT_PASSWORD, PromptAnswer::CANCEL});
+        BoxAnswerer boxes;
+        if (!c.m_strNotice.isEmpty()) {
+            boxes.Queue(BoxAnswerer::Click("Ok"));
+        }
+        boxes.Queue(BoxAnswerer::Click("Ok"));
+        EXPECT_FALSE(CMainApp(secondAppData).InitInstance());
+        EXPECT_EQ(prompts.m_nPrompts, 2);
+        std::vector<QString> arrTexts;
+        for (const BoxAnswerer::SeenBox& box : boxes.Seen()) {
+            arrTexts.push_back(box.m_strText);
+        }
+        std::vector<QString> arrExpected{QStringLiteral("Wrong password.")};
+        if (!c.m_strNotice.isEmpty()) {
+            arrExpected.insert(arrExpected.begin(), c.m_strNotice);
+        }
+        EXPECT_EQ(arrTexts, arrExpected);
+
+        const std::optional<RunningWindowState> after = running.State();
+        ASSERT_TRUE(after);
+        EXPECT_TRUE(after->m_bLocked);
+        EXPECT_FALSE(after->m_bVisible);
+        pSpoiled.reset();
+        EXPECT_EQ(running.Terminate(), 0);
+    }
+}
+
 TEST_F(MainAppTest, SecondStartWithoutARunningWindowEndsQuietly) {
     Install(InstallDir());
     const InstanceLock otherCopy(LockPath());
@@ -202,6 +303,67 @@ TEST_F(MainAppTest, TerminationSignalSavesTheSettingsAndEndsTheProgram) {
     EXPECT_EQ(saved.m_nWindowHeight, 450);
     EXPECT_EQ(saved.m_nShowState, SW_SHOWNORMAL);
     EXPECT_EQ(saved.m_nDividerPos, 140);
+}
+
+// Nobody answers a box at the end of a session: a save that fails then is reported on standard error, and
+// the program ends all the same.
+TEST_F(MainAppTest, TerminationWithASaveThatFailsReportsItOnStandardErrorAndEnds) {
+    Install(InstallDir());
+    StoreSettings(SW_SHOWNORMAL, false);
+    RunningCopy running(RecordFolder(), RuntimeFolder());
+    ASSERT_TRUE(running.Start());
+    // Another process holds the file, so the save cannot replace it.
+    const int fd = open(SettingsPath().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(running.Terminate(), 0);
+    close(fd);
+    EXPECT_NE(running.ErrorOutput().indexOf("Error: Could not open file \"" + SettingsPath() +
+                                            "\", open error 11\n"),
+              -1);
+}
+
+// SIGTERM while a dialog waits for the user: the dialog ends as Cancel, whoever opened it returns, and the
+// program ends in order, its settings saved.
+TEST_F(MainAppTest, TerminationWithADialogOpenEndsTheDialogAndSavesTheSettings) {
+    struct Case {
+        const char* m_pszDialog;
+        bool m_bLocked;
+    };
+    const Case arrCases[] = {
+        {"notice", false},
+        {"page notice", false},
+        {"question", false},
+        {"empty list", false},
+        {"unapplied changes", false},
+        {"abort check", false},
+        {"folder chooser", false},
+        {"search prompt", false},
+        {"password prompt", true},
+        {"notice over the password prompt", true},
+    };
+    Install(InstallDir());
+    // An update server that never answers keeps the check running.
+    LoopbackHttpServer server(LoopbackHttpServer::ReplyThenHold(""));
+    for (const Case& c : arrCases) {
+        SCOPED_TRACE(c.m_pszDialog);
+        std::filesystem::remove(SettingsPath());
+        if (c.m_bLocked) {
+            StoreSettings(SW_HIDE, true);
+        }
+        const ino_t nFileBefore = SettingsFileNumber();
+        RunningCopy running(RecordFolder(), RuntimeFolder(), QStringLiteral(VETUSWEEP_DIALOG_AT_EXIT),
+                            {QString::fromLatin1(c.m_pszDialog)});
+        running.SetEnvironment(QStringLiteral("VETUSWEEP_UPDATE_HOST"), QStringLiteral("127.0.0.1"));
+        running.SetEnvironment(QStringLiteral("VETUSWEEP_UPDATE_PORT"), QString::number(server.Port()));
+        ASSERT_TRUE(running.Start());
+        ASSERT_TRUE(running.WaitForLine("open"));
+        EXPECT_EQ(running.Terminate(), 0);
+        EXPECT_NE(SettingsFileNumber(), nFileBefore);
+        CAppData saved;
+        saved.m_strInstallDir = InstallDir();
+        EXPECT_TRUE(saved.LoadSettings());
+        EXPECT_EQ(saved.m_bPasswordProtect, c.m_bLocked ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -12,15 +12,21 @@ constexpr int END_TIMEOUT_MS = 10000;
 
 } // namespace
 
-RunningCopy::RunningCopy(const QString& strRecordFolder, const QString& strRuntimeFolder)
-    : m_strSocketPath(strRuntimeFolder + QStringLiteral("/Vetusweep")) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("VETUSWEEP_INSTALLER_RECORDS"), strRecordFolder);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), strRuntimeFolder);
-    m_process.setProcessEnvironment(environment);
-    m_process.setProgram(QStringLiteral(VETUSWEEP_GUI));
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+RunningCopy::RunningCopy(const QString& strRecordFolder, const QString& strRuntimeFolder,
+                         const QString& strProgram, const QStringList& arrArguments)
+    : m_strSocketPath(strRuntimeFolder + QStringLiteral("/Vetusweep")),
+      m_environment(QProcessEnvironment::systemEnvironment()) {
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_environment.insert(QStringLiteral("VETUSWEEP_INSTALLER_RECORDS"), strRecordFolder);
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), strRuntimeFolder);
+    m_process.setProgram(strProgram);
+    m_process.setArguments(arrArguments);
+    // Standard output is read by WaitForLine, standard error by ErrorOutput.
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+void RunningCopy::SetEnvironment(const QString& strName, const QString& strValue) {
+    m_environment.insert(strName, strValue);
 }
 
 RunningCopy::~RunningCopy() {
@@ -31,6 +37,7 @@ RunningCopy::~RunningCopy() {
 }
 
 bool RunningCopy::Start() {
+    m_process.setProcessEnvironment(m_environment);
     m_process.start();
     if (!m_process.waitForStarted(START_TIMEOUT_MS)) {
         return false;
@@ -49,6 +56,19 @@ std::optional<RunningWindowState> RunningCopy::State() const {
         return std::nullopt;
     }
     return client.QueryState();
+}
+
+bool RunningCopy::WaitForLine(const QByteArray& strLine) {
+    bool bSeen = false;
+    QTest::qWaitFor(
+        [this, &strLine, &bSeen] {
+            while (!bSeen && m_process.canReadLine()) {
+                bSeen = m_process.readLine().trimmed() == strLine;
+            }
+            return bSeen || m_process.state() == QProcess::NotRunning;
+        },
+        START_TIMEOUT_MS);
+    return bSeen;
 }
 
 int RunningCopy::Terminate() {

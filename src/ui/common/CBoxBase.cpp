@@ -1,6 +1,7 @@
 #include "ui/common/CBoxBase.h"
 
 #include "ui/common/CBoxText.h"
+#include "ui/common/CModalRun.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -64,6 +65,10 @@ CBoxBase::CBoxBase(QWidget* pParent, const QString& strTitle, const QString& str
 }
 
 int CBoxBase::Run() {
+    const CModalRun run(*this);
+    if (!run.Allowed()) {
+        return QDialog::Rejected;
+    }
     // QDialog::exec() would make a box without a parent application-modal; a loop of our own leaves every
     // other window usable and blocks only the parent's.
     setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::NonModal);

@@ -7,7 +7,8 @@
 class CBoxBase : public QDialog {
 public:
     // Shows the box and returns once it ends, QDialog::Accepted or QDialog::Rejected. Only the parent's
-    // window, if any, is blocked meanwhile.
+    // window, if any, is blocked meanwhile. While the program ends its dialogs (CModalRun) the box does
+    // not show and ends as Rejected.
     int Run();
 
 protected:

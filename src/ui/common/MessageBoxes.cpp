@@ -4,15 +4,22 @@
 #include "ui/common/CAnswerBox.h"
 #include "ui/common/CAnswerBoxFull.h"
 #include "ui/common/CMessageBox.h"
+#include "ui/common/CModalRun.h"
 #include "ui/common/UiThread.h"
 
 #include <QApplication>
+#include <cstdio>
 
 void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
                     const QString& strText, int nIcon) {
     RunOnThreadOf(qApp, [&] {
+        // Once the program ends its dialogs nobody answers a box; the notice is not lost all the same.
+        if (!CModalRun::MayOpen()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(strTitle), qPrintable(strText));
+            return;
+        }
         CMessageBox box(pParent, strTitle, strCaption, strText, nIcon);
-        return box.Run();
+        box.Run();
     });
 }
 

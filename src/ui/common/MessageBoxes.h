@@ -10,7 +10,7 @@ class QWidget;
 // call them: off the user-interface thread the box runs there and the caller waits for the answer. A box
 // without a parent blocks no other window. nIcon is IDI_BOX_EXCLAMATION or IDI_BOX_QUESTION.
 
-// A notice with "Ok".
+// A notice with "Ok"; on standard error instead while the program ends its dialogs (CModalRun).
 void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
                     const QString& strText, int nIcon);
 // A question with "Yes" and "No"; true only for "Yes".

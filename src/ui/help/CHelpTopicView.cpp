@@ -3,6 +3,7 @@
 #include "platform/CChmFile.h"
 
 #include <QDesktopServices>
+#include <QScrollBar>
 
 namespace {
 
@@ -42,6 +43,16 @@ QVariant CHelpTopicView::loadResource(int /*nType*/, const QUrl& name) {
         return QVariant();
     }
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
+
+void CHelpTopicView::showEvent(QShowEvent* pEvent) {
+    // The first show scrolls the text cursor into view measured against the size the view had while
+    // hidden, which scrolled the topic past its title; only a topic opened at an anchor moves here.
+    const int nTop = verticalScrollBar()->value();
+    QTextBrowser::showEvent(pEvent);
+    if (!source().hasFragment()) {
+        verticalScrollBar()->setValue(nTop);
+    }
 }
 
 void CHelpTopicView::OnAnchorClicked(const QUrl& link) {

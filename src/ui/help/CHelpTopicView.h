@@ -25,6 +25,9 @@ public:
     // address outside it or an object it does not hold.
     QVariant loadResource(int nType, const QUrl& name) override;
 
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     void OnAnchorClicked(const QUrl& link);
 

@@ -1,10 +1,12 @@
 #include "ui/help/CWindowHelp.h"
 
 #include "platform/CChmFile.h"
+#include "ui/common/CModalRun.h"
 #include "ui/common/DisplayNameText.h"
 #include "ui/help/CHelpTopicView.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -23,6 +25,8 @@ constexpr int NAVIGATION_WIDTH = 250;
 constexpr char CONTENTS_OBJECT[] = "/Table of Contents.hhc";
 constexpr char HOME_TOPIC[] = "Introduction.html";
 constexpr int TOPIC_ROLE = Qt::UserRole;
+// Where the desktop's theme has no printer icon.
+const QString PRINT_ICON = QStringLiteral(":/icons/print.png");
 
 QAction* AddToolButton(QToolBar* pToolBar, const QIcon& icon, const QString& strText) {
     auto* pAction = pToolBar->addAction(icon, strText);
@@ -78,7 +82,8 @@ QWidget* CWindowHelp::CreateToolBar() {
         AddToolButton(pToolBar, style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"));
     connect(pHome, &QAction::triggered, this, &CWindowHelp::ShowHome);
     QAction* pPrint =
-        AddToolButton(pToolBar, QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("Print"));
+        AddToolButton(pToolBar, QIcon::fromTheme(QStringLiteral("document-print"), QIcon(PRINT_ICON)),
+                      QStringLiteral("Print"));
     connect(pPrint, &QAction::triggered, this, &CWindowHelp::OnPrint);
     return pToolBar;
 }
@@ -123,8 +128,12 @@ void CWindowHelp::OnContentsItemChosen(QTreeWidgetItem* pItem) {
 
 void CWindowHelp::OnPrint() {
     QPrinter printer;
+    // Left alone, printing to a file proposes the current folder, the installation folder.
+    printer.setOutputFileName(QDir::home().filePath(m_pHelpWindow->objectName() + QStringLiteral(".pdf")));
+    // The file name made the printer a PDF file; a printer the desktop has stays the one proposed.
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (CModalRun::Exec(dialog) == QDialog::Accepted) {
         m_pTopic->print(&printer);
     }
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -40,6 +39,9 @@ CWindowProgressUnDelete::CWindowProgressUnDelete(CAppData* pAppData, IProgressPa
     setWindowTitle(QStringLiteral("Chronowisp"));
     setFixedSize(DialogUnitsToPixelsX(264), DialogUnitsToPixelsY(190));
     CreateControls();
+    m_closeTimer.setSingleShot(true);
+    m_closeTimer.setInterval(CLOSE_DELAY_MS);
+    connect(&m_closeTimer, &QTimer::timeout, this, &CWindowProgressUnDelete::hide);
 }
 
 CWindowProgressUnDelete::~CWindowProgressUnDelete() {
@@ -64,6 +66,7 @@ void CWindowProgressUnDelete::CreateControls() {
 }
 
 void CWindowProgressUnDelete::Open() {
+    m_closeTimer.stop();
     // A new job: the worker of the last one has ended, its refresh long served.
     m_pScanThread.reset();
     m_pDelThread.reset();
@@ -77,6 +80,7 @@ void CWindowProgressUnDelete::Open() {
     }
     show();
     StartWorker();
+    ShowCounts();
 }
 
 void CWindowProgressUnDelete::StartWorker() {
@@ -139,11 +143,11 @@ void CWindowProgressUnDelete::OnWorkerStarted() {
     m_pStatusLine->show();
 }
 
-void CWindowProgressUnDelete::OnWorkerProgress() {
-    if (m_pAppData->m_nActivity == CAppData::JOB_SEARCH && m_pScanThread) {
+void CWindowProgressUnDelete::ShowCounts() {
+    if (m_pScanThread) {
         m_pFirstCountLine->setText(CountText("Number of processed files:", m_pScanThread->ProcessedCount()));
         m_pSecondCountLine->setText(QStringLiteral("Found %1 files").arg(m_pScanThread->FoundCount()));
-    } else if (m_pAppData->m_nActivity == CAppData::JOB_DELETE && m_pDelThread) {
+    } else if (m_pDelThread) {
         m_pFirstCountLine->setText(CountText("Total number of files:", m_pDelThread->TotalCount()));
         m_pSecondCountLine->setText(
             QStringLiteral("Number of deleted files: %1").arg(m_pDelThread->DeletedCount()));
@@ -154,8 +158,17 @@ void CWindowProgressUnDelete::OnWorkerProgress() {
     m_pSecondCountLine->show();
 }
 
+void CWindowProgressUnDelete::OnWorkerProgress() {
+    // A notice handled once the worker is idle changes nothing: the done notice shows the final counts.
+    if (RunningWorker() != nullptr) {
+        ShowCounts();
+    }
+}
+
 void CWindowProgressUnDelete::OnWorkerDone() {
-    QTimer::singleShot(CLOSE_DELAY_MS, this, &CWindowProgressUnDelete::hide);
+    // The worker posts this after its last count; its last progress notice may come too late to show.
+    ShowCounts();
+    m_closeTimer.start();
 }
 
 void CWindowProgressUnDelete::reject() {

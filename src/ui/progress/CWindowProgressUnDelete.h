@@ -4,6 +4,7 @@
 #include "ui/progress/CQtWorkerHost.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <memory>
 
 class CAppData;
@@ -14,8 +15,9 @@ class QLabel;
 class QPushButton;
 
 // The small window in front of the program while a worker runs: it starts the worker the job protocol
-// asks for, shows its counts, lets the user stop it after a question, and closes itself 300 ms after
-// the worker's end. The object lives as long as the search page; its window is shown for one job.
+// asks for, shows its counts from the start to the final ones, lets the user stop it after a question,
+// and closes itself 300 ms after the worker's end. The object lives as long as the search page; its
+// window is shown for one job.
 class CWindowProgressUnDelete final : public QDialog {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ private:
     CWorkerThread* RunningWorker() const;
     // Stop, Pause or Resume for the running worker; nothing when none runs.
     void ApplyToRunningWorker(void (CWorkerThread::*pAction)());
+    // Shows the counts of the worker this job started, running or ended.
+    void ShowCounts();
     void OnWorkerStarted();
     void OnWorkerProgress();
     void OnWorkerDone();
@@ -53,4 +57,6 @@ private:
     QLabel* m_pStatusLine = nullptr;
     QLabel* m_pFirstCountLine = nullptr;
     QLabel* m_pSecondCountLine = nullptr;
+    // The close after a job's end; the next job's Open stops it, so it never hides that job's window.
+    QTimer m_closeTimer;
 };

@@ -3,24 +3,27 @@
 #include "app/CAppData.h"
 #include "engine/ComputeCriteria.h"
 #include "ui/common/DialogUnits.h"
+#include "ui/common/FolderChooser.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/progress/CWindowProgressUnDelete.h"
 #include "ui/search/CCustomList.h"
 #include "ui/search/CResultsModel.h"
 #include "ui/search/DataExchange.h"
+#include "ui/search/TypableDateFormat.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <limits>
 #include <span>
 
 namespace {
@@ -72,6 +75,8 @@ struct ColumnSpec {
     int m_nWidth;
 };
 
+// Of the locations list's cells and headings alike.
+constexpr Qt::Alignment LOCATION_ALIGNMENT = Qt::AlignCenter;
 constexpr ColumnSpec LOCATION_COLUMNS[] = {{"N", "N", 30}, {"Disk/Folder", "Disk/Folder", 345}};
 constexpr ColumnSpec RESULT_COLUMNS[] = {{"N", "Number", 30},       {"Name", "File Name", 130},
                                          {"Type", "File Type", 45}, {"Location", "File Location", 150},
@@ -91,7 +96,8 @@ QLineEdit* AddNumberEdit(QWidget* pParent, int nId, const QRect& rect) {
 
 QDateTimeEdit* AddDatePicker(QWidget* pParent, int nId, const QRect& rect) {
     auto* pPicker = PlaceControl(new QDateTimeEdit(pParent), nId, rect);
-    pPicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    pPicker->setDisplayFormat(TypableDateFormat(QLocale()));
+    pPicker->setCalendarPopup(true);
     pPicker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return pPicker;
 }
@@ -112,7 +118,10 @@ QLabel* AddLabel(QWidget* pParent, int nId, const QRect& rect, const char* pszTe
 }
 
 QPushButton* AddButton(QWidget* pParent, int nId, const QRect& rect, const char* pszText) {
-    return PlaceControl(new QPushButton(QString::fromLatin1(pszText), pParent), nId, rect);
+    auto* pButton = PlaceControl(new QPushButton(QString::fromLatin1(pszText), pParent), nId, rect);
+    // Enter presses the focused button, as in a dialog.
+    pButton->setAutoDefault(true);
+    return pButton;
 }
 
 void SetControlState(QWidget* pControl, bool bEnabled, bool bVisible) {
@@ -223,6 +232,10 @@ void CWindowWiperEntries::ConnectControls() {
     connect(m_pDateMode, &QComboBox::activated, this, &CWindowWiperEntries::OnDateModeChanged);
     connect(m_pPrecision, &QComboBox::activated, this, &CWindowWiperEntries::OnPrecisionChanged);
     connect(m_pSizeMode, &QComboBox::activated, this, &CWindowWiperEntries::OnSizeModeChanged);
+    // The Delete key in the results list is the Delete button, and does nothing while that is disabled.
+    auto* pDeleteKey = new QShortcut(QKeySequence::Delete, m_pResults);
+    pDeleteKey->setContext(Qt::WidgetShortcut);
+    connect(pDeleteKey, &QShortcut::activated, m_pDelete, &QPushButton::click);
     // Only the results list sorts; a click on the locations list's header is left alone.
     connect(m_pResults, &CCustomList::HeaderClicked, this, &CWindowWiperEntries::OnHeaderClick);
     connect(m_pLocations->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -236,6 +249,10 @@ void CWindowWiperEntries::OnInitDialog() {
     // Locations are not kept from one run to the next.
     m_appData.m_arrLocations.clear();
     m_pLocationsModel->setHorizontalHeaderLabels({QStringLiteral("N"), QStringLiteral("Disk/Folder")});
+    for (int nColumn = 0; nColumn < m_pLocationsModel->columnCount(); ++nColumn) {
+        m_pLocationsModel->setHeaderData(nColumn, Qt::Horizontal, LOCATION_ALIGNMENT.toInt(),
+                                         Qt::TextAlignmentRole);
+    }
     SetUpList(*m_pLocations, LOCATION_COLUMNS);
     SetUpList(*m_pResults, RESULT_COLUMNS);
     m_pPattern->setEnabled(false);
@@ -254,6 +271,7 @@ void CWindowWiperEntries::OnInitDialog() {
     SetControlState(m_pSizeFrom, false, true);
     SetControlState(m_pSizeTo, false, false);
     m_pFind->setEnabled(false);
+    m_pDelete->setEnabled(false);
     m_pTotals->hide();
     const QDateTime dtNow = QDateTime::currentDateTime();
     m_dtFromDate = dtNow;
@@ -359,7 +377,9 @@ void CWindowWiperEntries::OnSizeModeChanged() {
             SetControlState(m_pSizeTo, true, true);
             SetControlState(m_pSizeFromLabel, true, true);
             SetControlState(m_pSizeToLabel, true, true);
-            m_nSizeToValue = m_nSizeFromValue + SIZE_RANGE_STEP;
+            constexpr std::int32_t nLargest = std::numeric_limits<std::int32_t>::max();
+            m_nSizeToValue =
+                m_nSizeFromValue > nLargest - SIZE_RANGE_STEP ? nLargest : m_nSizeFromValue + SIZE_RANGE_STEP;
         } else if (m_strSizeModeText == SIZE_MODE_ANY) {
             m_pSizeFrom->setEnabled(false);
             m_pUnit->setEnabled(false);
@@ -449,7 +469,7 @@ void CWindowWiperEntries::RefreshLocations() {
         auto* pPath =
             new QStandardItem(QFile::decodeName(QByteArray::fromStdString(m_appData.m_arrLocations[i])));
         for (QStandardItem* pItem : {pNumber, pPath}) {
-            pItem->setTextAlignment(Qt::AlignCenter);
+            pItem->setTextAlignment(LOCATION_ALIGNMENT);
             pItem->setEditable(false);
             pItem->setData(static_cast<int>(i), Qt::UserRole);
         }
@@ -470,8 +490,7 @@ void CWindowWiperEntries::UpdateLocationSelection() {
 void CWindowWiperEntries::OnAdd() {
     DoDataExchange(true);
     m_strChosenFolder.clear();
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Please, choose the folder..."));
+    const QString strFolder = ChooseFolder(QStringLiteral("Please, choose the folder..."), window());
     if (!strFolder.isEmpty()) {
         m_strChosenFolder = QFile::encodeName(strFolder).toStdString();
         AddLocation(m_strChosenFolder);

@@ -2,6 +2,7 @@
 
 #include "app/CAppData.h"
 #include "app/PromptCodes.h"
+#include "ui/common/CModalRun.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
 
@@ -40,7 +41,7 @@ int CCheckPassword::DoModal() {
     s_bPromptOpen = true;
     // exec() blocks every other window of the program, as the lock should; the prompt's own boxes are
     // its children and stay usable. Esc and the close box reject, which ends as Cancel.
-    const int nResult = exec();
+    const int nResult = CModalRun::Exec(*this);
     s_bPromptOpen = false;
     return nResult == QDialog::Accepted ? ID_OK : ID_CANCEL;
 }

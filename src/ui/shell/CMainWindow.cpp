@@ -3,6 +3,7 @@
 #include "app/CAppData.h"
 #include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
+#include "ui/common/CModalRun.h"
 #include "ui/common/CPage.h"
 #include "ui/common/CWindowMessage.h"
 #include "ui/common/DisplayNameText.h"
@@ -28,6 +29,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <random>
@@ -44,6 +46,8 @@ constexpr int DIVIDER_LEAST_UPPER_LIMIT = 5;
 // upper limit then fits the window exactly. Qt's minimum is the client area's; the window frame is not
 // counted.
 constexpr int MINIMUM_WIDTH_SLACK = DIVIDER_WIDTH + 1;
+// How often an exit waits to see whether the ended dialogs' callers have returned.
+constexpr int UNWIND_POLL_MS = 10;
 // Lets a stopped worker reach its end before the window goes.
 constexpr unsigned long EXIT_DELAY_MS = 500;
 constexpr int TRAY_ICON_BITMAP = 68;
@@ -147,9 +151,7 @@ void CMainWindow::OnCommand(int nCommand) {
         break;
     case CMainToolBar::CMD_EXIT:
     case CTrayMenu::CMD_EXIT:
-        if (ConfirmDiscardSettings()) {
-            ExitProgram();
-        }
+        RequestExit();
         break;
     case CTrayMenu::CMD_OPEN_MAIN_WINDOW:
         OpenMainWindow();
@@ -281,10 +283,49 @@ void CMainWindow::ExitProgram() {
     deleteLater();
 }
 
+void CMainWindow::RequestExit() {
+    ExitAfterDialogs(false);
+}
+
+void CMainWindow::EndSession() {
+    ExitAfterDialogs(true);
+}
+
+void CMainWindow::ExitAfterDialogs(bool bSessionEnd) {
+    m_bSessionEnding = m_bSessionEnding || bSessionEnd;
+    m_bExitPending = true;
+    // A dialog still open when the window goes would be destroyed under its own loop, and its caller would
+    // return into a destroyed page.
+    CModalRun::EndAll();
+    ExitOnceUnwound();
+}
+
+void CMainWindow::ExitOnceUnwound() {
+    if (!m_bExitPending || m_bExiting) {
+        return;
+    }
+    // The top loop is level 1; any deeper loop belongs to a dialog whose caller has not returned yet.
+    if (CModalRun::AnyOpen() || QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(UNWIND_POLL_MS, this, &CMainWindow::ExitOnceUnwound);
+        return;
+    }
+    m_bExitPending = false;
+    if (!m_bSessionEnding) {
+        CModalRun::AllowAgain();
+        if (!ConfirmDiscardSettings()) {
+            return;
+        }
+    }
+    ExitProgram();
+}
+
 bool CMainWindow::ConfirmStopWorker(const QString& strTitle, const QString& strQuestion) {
-    SendToProgressWindow(WM_SUSPEND_WORKER);
-    const bool bYes = AskYesNo(this, strTitle, QString(), strQuestion, IDI_BOX_QUESTION);
-    SendToProgressWindow(WM_RESUME_WORKER);
+    bool bYes = true;
+    if (!m_bSessionEnding) {
+        SendToProgressWindow(WM_SUSPEND_WORKER);
+        bYes = AskYesNo(this, strTitle, QString(), strQuestion, IDI_BOX_QUESTION);
+        SendToProgressWindow(WM_RESUME_WORKER);
+    }
     if (bYes) {
         SendToProgressWindow(WM_STOP_WORKER);
     }
@@ -351,9 +392,13 @@ void CMainWindow::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
+bool CMainWindow::IsLocked() const {
+    return m_appData.m_bPasswordProtect != 0 && !isVisible();
+}
+
 void CMainWindow::OpenMainWindow() {
     const bool bProtected = m_appData.m_bPasswordProtect != 0;
-    if (bProtected && !isVisible()) {
+    if (IsLocked()) {
         CCheckPassword prompt(m_appData);
         if (prompt.DoModal() != CCheckPassword::ID_OK) {
             m_appData.m_nShowState = SW_HIDE;

@@ -39,11 +39,21 @@ public:
     // unapplied settings).
     int ShowPage(int nKey);
     // Ends the program in order: asks first while a worker runs (No: nothing changes), then removes the
-    // tray icon, stores the placement, saves the preferences and destroys the window a moment later.
+    // tray icon, stores the placement, saves the preferences and destroys the window a moment later. Run
+    // it with no dialog open; RequestExit and EndSession see to that.
     void ExitProgram();
+    // The user's Exit: open dialogs end as Cancel and their callers return; then, unless unapplied settings
+    // are kept, ExitProgram.
+    void RequestExit();
+    // The desktop session ends (its request to save, SIGTERM, SIGHUP): as RequestExit, but nothing is asked,
+    // a running worker is stopped, and a notice goes to standard error, since nobody would answer a box.
+    void EndSession();
     // Shows the window and brings it forward. While the program is locked it asks for the password first;
     // a prompt not answered right leaves the window hidden and the hidden show state stored.
     void OpenMainWindow();
+    // Whether the program is locked: protected with a password and its window hidden. The window then shows
+    // only after the password.
+    bool IsLocked() const;
     // Shows the toolbar button of nCommand pressed and the others released.
     void CheckToolbarButton(int nCommand);
     // Whether a command may leave the current page: the user discards what the page holds unapplied.
@@ -79,7 +89,11 @@ private:
     void FitCurrentPage();
     void SetDividerLimits();
     void ApplyMinimumSize();
-    // Asks whether to exit while a worker runs, the worker held still meanwhile; stops it on Yes.
+    // Ends the open dialogs, then exits once their callers have returned to the top event loop.
+    void ExitAfterDialogs(bool bSessionEnd);
+    void ExitOnceUnwound();
+    // Asks whether to exit while a worker runs, the worker held still meanwhile; stops it on Yes. At the end
+    // of the session it stops the worker unasked.
     bool ConfirmStopWorker(const QString& strTitle, const QString& strQuestion);
     void SendToProgressWindow(int nMessage);
     void StorePlacement();
@@ -101,4 +115,6 @@ private:
     int m_nCurrentPage = 0;
     QPointer<QObject> m_pProgressWindow;
     bool m_bExiting = false;
+    bool m_bExitPending = false;
+    bool m_bSessionEnding = false;
 };

@@ -1,20 +1,26 @@
 #include "ui/help/CWindowHelp.h"
 
 #include "COpenedUrls.h"
+#include "EnvironmentScope.h"
 #include "TempTree.h"
 #include "UserMouse.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -266,5 +272,71 @@ TEST_P(WindowHelpBlankTest, LeavesThePageBlank) {
 INSTANTIATE_TEST_SUITE_P(Files, WindowHelpBlankTest,
                          testing::Values(BlankCase{"missing", nullptr},
                                          BlankCase{"text", "<html>Help</html>"}, BlankCase{"empty", ""}));
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowHelpTest, EachTopicOpensAtItsTop) {
+    // As the main window does it: the page shows, then gets its size, too low for the whole topic.
+    m_pPage = new CWindowHelp(&m_host, VETUSWEEP_TEST_HELP_FILE);
+    m_host.resize(480, 150);
+    m_host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
+    m_pPage->show();
+    m_pPage->setGeometry(0, 0, 480, 150);
+    QScrollBar& bar = *Topic().verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&bar] { return bar.maximum() > 0; })) << "the topic fits the view";
+    EXPECT_EQ(bar.value(), 0);
+    for (const char* pszEntry : {"Second", "Third", "Start"}) {
+        bar.setValue(bar.maximum());
+        const auto found =
+            Tree().findItems(QString::fromLatin1(pszEntry), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        UserClickAt(*Tree().viewport(), Tree().visualItemRect(found.front()).center());
+        EXPECT_EQ(bar.value(), 0) << pszEntry;
+    }
+    bar.setValue(bar.maximum());
+    ClickLink(QStringLiteral("Go to second"));
+    Press("Home");
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(WindowHelpTest, PrintShowsAnIconWhateverTheTheme) {
+    Open();
+    EXPECT_FALSE(Button("Print").icon().isNull());
+    EXPECT_FALSE(Button("Print").icon().pixmap(24).isNull());
+}
+
+TEST_F(WindowHelpTest, PrintProposesAFileInTheHomeFolder) {
+    // The program runs in its installation folder, below the home folder.
+    TempTree home;
+    home.AddFolder(".local/opt/vetusweep");
+    const EnvironmentScope homeScope("HOME", home.Root());
+    const std::filesystem::path formerFolder = std::filesystem::current_path();
+    std::filesystem::current_path(home.Path(".local/opt/vetusweep"));
+    Open();
+    QString strProposed;
+    QTimer::singleShot(0, [&strProposed] {
+        QPrintDialog* pDialog = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&pDialog] {
+            for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+                if (auto* pPrint = qobject_cast<QPrintDialog*>(pWindow); pPrint && pPrint->isVisible()) {
+                    pDialog = pPrint;
+                }
+            }
+            return pDialog != nullptr;
+        }));
+        if (pDialog != nullptr) {
+            if (auto* pFileName = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                strProposed = pFileName->text();
+            }
+            pDialog->reject();
+        }
+    });
+    Press("Print");
+    std::filesystem::current_path(formerFolder);
+    EXPECT_EQ(strProposed, QString::fromStdString(home.Path("Vetusweep Help.pdf")));
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "TempTree.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
+#include "engine/CScanEntriesThread.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/progress/IProgressPage.h"
@@ -51,10 +52,9 @@ protected:
         m_owner.show();
     }
 
-    void Start(CAppData::Job nJob, const char* pszCaption) {
+    void Start(CAppData::Job nJob) {
         m_appData.m_nRequestedJob = nJob;
         m_window.Open();
-        m_window.setWindowTitle(QString::fromLatin1(pszCaption));
     }
 
     // Handles events until the window has closed itself after its worker's end.
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(ProgressWindowTest, OpensAtItsOwnersCornerWithTheTemplatesControls) {
-    Start(CAppData::JOB_SEARCH, "Files Searching");
+    Start(CAppData::JOB_SEARCH);
 
     EXPECT_EQ(m_window.size(), QSize(396, 308));
     EXPECT_EQ(m_window.pos(), m_owner.mapToGlobal(QPoint(0, 0)));
@@ -87,17 +87,22 @@ TEST_F(ProgressWindowTest, OpensAtItsOwnersCornerWithTheTemplatesControls) {
     EXPECT_TRUE(m_window.findChild<QWidget*>(QStringLiteral("1198"))->isHidden());
     EXPECT_FALSE(m_window.findChild<QWidget*>(QStringLiteral("1198"))->isEnabled());
     EXPECT_TRUE(m_window.findChild<QWidget*>(QStringLiteral("1220"))->isHidden());
-    for (const int nId : {1199, 1200, 1202, 1203}) {
+    for (const int nId : {1199, 1200}) {
         EXPECT_TRUE(Line(nId)->isHidden()) << nId;
     }
+    // The worker waits for its start notice, which this thread has not handled: it has counted nothing.
+    EXPECT_FALSE(Line(1202)->isHidden());
+    EXPECT_FALSE(Line(1203)->isHidden());
+    EXPECT_EQ(Line(1202)->text(), "Number of processed files:0");
+    EXPECT_EQ(Line(1203)->text(), "Found 0 files");
     EXPECT_EQ(m_page.m_nDisableFindCalls, 1);
     EXPECT_EQ(m_appData.m_nActivity, CAppData::JOB_SEARCH);
-    EXPECT_EQ(m_window.windowTitle(), "Files Searching");
+    EXPECT_EQ(m_window.windowTitle(), "Chronowisp") << "the command that opens it sets its own caption";
     ASSERT_TRUE(WaitUntilClosed());
 }
 
 TEST_F(ProgressWindowTest, ASearchRunsToItsEndAndTheWindowClosesByItself) {
-    Start(CAppData::JOB_SEARCH, "Files Searching");
+    Start(CAppData::JOB_SEARCH);
 
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_EQ(m_appData.ResultCount(), FILE_COUNT);
@@ -120,7 +125,7 @@ class ProgressWindowCancel : public ProgressWindowTest, public testing::WithPara
 TEST_P(ProgressWindowCancel, AsksWithTheWorkerHeldAndOnlyYesStopsIt) {
     BoxAnswerer answerer;
     answerer.Queue(BoxAnswerer::Click(QString::fromLatin1(GetParam().m_pszAnswer)));
-    Start(CAppData::JOB_SEARCH, "Files Searching");
+    Start(CAppData::JOB_SEARCH);
 
     // The worker waits for its start notice, which only this thread can handle: it has examined
     // nothing yet when the question comes.
@@ -153,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{CloseWindow, "No", 300}, CancelCase{CloseWindow, "Yes", 0}));
 
 TEST_F(ProgressWindowTest, TheExitPathHoldsStopsAndReleasesTheWorker) {
-    Start(CAppData::JOB_SEARCH, "Files Searching");
+    Start(CAppData::JOB_SEARCH);
     SendToWindow(WM_SUSPEND_WORKER);
     QTest::qWait(100);
     EXPECT_EQ(m_appData.ResultCount(), 0) << "a held worker examines nothing";
@@ -180,7 +185,7 @@ TEST_F(ProgressWindowTest, GoingWhileTheWorkerWaitsForTheUserInterfaceEndsTheWor
 }
 
 TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
-    Start(CAppData::JOB_SEARCH, "Files Searching");
+    Start(CAppData::JOB_SEARCH);
     SendToWindow(WM_SUSPEND_WORKER);
     SendToWindow(WM_WORKER_PROGRESS);
     EXPECT_EQ(Line(1202)->text(), "Number of processed files:0");
@@ -191,7 +196,7 @@ TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
     m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
     m_page.m_nMarked = m_appData.ResultCount();
 
-    Start(CAppData::JOB_DELETE, "Deleting Files");
+    Start(CAppData::JOB_DELETE);
     SendToWindow(WM_SUSPEND_WORKER);
     // The held worker has posted its first notice before the first row.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Line(1202)->isHidden(); }, 5000));
@@ -203,7 +208,7 @@ TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
 }
 
 TEST_F(ProgressWindowTest, TheShrunkTableIsShownInTheStepThatShrinksIt) {
-    Start(CAppData::JOB_SEARCH, "Files Searching");
+    Start(CAppData::JOB_SEARCH);
     ASSERT_TRUE(WaitUntilClosed());
     const std::int32_t nFound = m_appData.ResultCount();
     ASSERT_EQ(nFound, FILE_COUNT);
@@ -212,7 +217,7 @@ TEST_F(ProgressWindowTest, TheShrunkTableIsShownInTheStepThatShrinksIt) {
     m_appData.m_arrMarks[2] = 1;
     m_page.m_nMarked = 2;
     m_page.m_pAppData = &m_appData;
-    Start(CAppData::JOB_DELETE, "Deleting Files");
+    Start(CAppData::JOB_DELETE);
     ASSERT_TRUE(WaitUntilClosed());
     // Once while the job is still on, with the rows already gone; then once it is over.
     const std::vector<std::pair<std::int32_t, std::int32_t>> arrExpected = {
@@ -227,7 +232,7 @@ TEST_F(ProgressWindowTest, ADeletionAsksItsOwnQuestion) {
     BoxAnswerer answerer;
     answerer.Queue(BoxAnswerer::Click(QStringLiteral("Yes")));
 
-    Start(CAppData::JOB_DELETE, "Deleting Files");
+    Start(CAppData::JOB_DELETE);
     ClickCancel(m_window);
 
     ASSERT_TRUE(answerer.WaitForAnswers(1));
@@ -235,6 +240,84 @@ TEST_F(ProgressWindowTest, ADeletionAsksItsOwnQuestion) {
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_EQ(m_appData.ResultCount(), 1) << "stopped before the first row";
 }
+
+TEST_F(ProgressWindowTest, AJobStartedWithinTheCloseDelayKeepsItsWindowUntilItsOwnEnd) {
+    Start(CAppData::JOB_SEARCH);
+    // The worker's last act is the refresh that enables Find again: the user presses it at once.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_page.m_nRefreshCalls == 1; }, 10000));
+    ASSERT_TRUE(m_window.isVisible());
+    Start(CAppData::JOB_SEARCH);
+    SendToWindow(WM_SUSPEND_WORKER);
+
+    // Well past the first job's close delay.
+    QTest::qWait(600);
+    EXPECT_TRUE(m_window.isVisible());
+    EXPECT_EQ(m_appData.m_nActivity, CAppData::JOB_SEARCH);
+
+    SendToWindow(WM_RESUME_WORKER);
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(m_page.m_nRefreshCalls, 2);
+}
+
+// How a job ends, and the counts the window shows from then until it closes.
+struct FinalCountsCase {
+    const char* m_pszName;
+    CAppData::Job m_nJob;
+    // Files added to the fixture's 300 before the job.
+    int m_nExtraFiles;
+    // Whether the user stops the job, held before its first file, with Cancel and Yes.
+    bool m_bStopAtOnce;
+    const char* m_pszFirstLine;
+    const char* m_pszSecondLine;
+};
+
+class ProgressWindowFinalCounts : public ProgressWindowTest,
+                                  public testing::WithParamInterface<FinalCountsCase> {};
+
+TEST_P(ProgressWindowFinalCounts, ShowTheWorkersLastCountsUntilTheWindowCloses) {
+    const FinalCountsCase& c = GetParam();
+    for (int i = 0; i < c.m_nExtraFiles; ++i) {
+        m_tree.AddFile("more/" + std::to_string(i));
+    }
+    BoxAnswerer answerer;
+    if (c.m_nJob == CAppData::JOB_DELETE) {
+        Start(CAppData::JOB_SEARCH);
+        ASSERT_TRUE(WaitUntilClosed());
+        m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
+        m_page.m_nMarked = m_appData.ResultCount();
+    }
+    if (c.m_nExtraFiles > 0) {
+        answerer.Queue(BoxAnswerer::Click(QStringLiteral("Ok")));
+    }
+    if (c.m_bStopAtOnce) {
+        answerer.Queue(BoxAnswerer::Click(QStringLiteral("Yes")));
+    }
+    Start(c.m_nJob);
+    if (c.m_bStopAtOnce) {
+        ClickCancel(m_window);
+    }
+
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(Line(1202)->text(), QString::fromLatin1(c.m_pszFirstLine));
+    EXPECT_EQ(Line(1203)->text(), QString::fromLatin1(c.m_pszSecondLine));
+    EXPECT_FALSE(Line(1202)->isHidden());
+    EXPECT_FALSE(Line(1203)->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgressWindowFinalCounts,
+    testing::Values(FinalCountsCase{"SearchToItsEnd", CAppData::JOB_SEARCH, 0, false,
+                                    "Number of processed files:300", "Found 300 files"},
+                    FinalCountsCase{"SearchStopped", CAppData::JOB_SEARCH, 0, true,
+                                    "Number of processed files:0", "Found 0 files"},
+                    FinalCountsCase{"SearchPastTheLimit", CAppData::JOB_SEARCH,
+                                    CScanEntriesThread::RESULT_LIMIT - 299, false,
+                                    "Number of processed files:100001", "Found 100001 files"},
+                    FinalCountsCase{"DeletionToItsEnd", CAppData::JOB_DELETE, 0, false,
+                                    "Total number of files:300", "Number of deleted files: 300"},
+                    FinalCountsCase{"DeletionStopped", CAppData::JOB_DELETE, 0, true,
+                                    "Total number of files:300", "Number of deleted files: 0"}),
+    [](const testing::TestParamInfo<FinalCountsCase>& info) { return std::string(info.param.m_pszName); });
 
 TEST_F(ProgressWindowTest, AProgressNoticeAfterTheWorkerWentIdleChangesNothing) {
     SendToWindow(WM_WORKER_PROGRESS);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -191,9 +192,21 @@ TEST_F(CustomListTest, ClicksSelectWholeRowsAndCtrlAddsRows) {
     EXPECT_EQ(m_list.selectionModel()->selectedIndexes().size(), 2 * m_model.columnCount());
 }
 
-TEST_F(CustomListTest, ADoubleClickEditsNothing) {
-    QTest::mouseDClick(m_list.viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+TEST_F(CustomListTest, NeitherADoubleClickNorF2EditsACell) {
+    // Cells their model lets edit, so that only the list can refuse.
+    QStandardItemModel model(2, 2);
+    model.setItem(1, 1, new QStandardItem(QStringLiteral("cell")));
+    ASSERT_TRUE(model.flags(model.index(1, 1)).testFlag(Qt::ItemIsEditable));
+    m_list.setModel(&model);
+    const QPoint ptCell = m_list.visualRect(model.index(1, 1)).center();
+
+    QTest::mouseDClick(m_list.viewport(), Qt::LeftButton, {}, ptCell);
     EXPECT_EQ(m_list.findChild<QLineEdit*>(), nullptr);
+    m_list.setCurrentIndex(model.index(1, 1));
+    QTest::keyClick(&m_list, Qt::Key_F2);
+    EXPECT_EQ(m_list.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(model.item(1, 1)->text(), "cell");
+    m_list.setModel(&m_model);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,9 +41,16 @@ template <typename Control = QWidget> Control* ControlOf(QWidget& page, int nId)
     return pControl;
 }
 
-// Answers the next folder chooser with strFolder, as a user who browses there and presses Choose.
-void ChooseFolderWhenAsked(const std::string& strFolder) {
-    QTimer::singleShot(0, [strFolder] {
+// Where the folder chooser opened and whose window it belonged to.
+struct ChooserSeen {
+    QString m_strStartFolder;
+    QWidget* m_pParent = nullptr;
+};
+
+// Answers the next folder chooser with strFolder, as a user who browses there and presses Choose; writes
+// down how it opened into pSeen when given.
+void ChooseFolderWhenAsked(const std::string& strFolder, ChooserSeen* pSeen = nullptr) {
+    QTimer::singleShot(0, [strFolder, pSeen] {
         QFileDialog* pDialog = nullptr;
         QTest::qWaitFor([&pDialog] {
             for (QWidget* pWindow : QApplication::topLevelWidgets()) {
@@ -53,6 +61,9 @@ void ChooseFolderWhenAsked(const std::string& strFolder) {
             return pDialog != nullptr;
         });
         ASSERT_NE(pDialog, nullptr) << "no folder chooser showed";
+        if (pSeen != nullptr) {
+            *pSeen = {pDialog->directory().absolutePath(), pDialog->parentWidget()};
+        }
         pDialog->setDirectory(QString::fromStdString(strFolder));
         // What the chooser's own button does.
         static_cast<QDialog*>(pDialog)->accept();
@@ -144,6 +155,10 @@ protected:
             JOB_TIMEOUT_MS);
     }
 
+    bool WaitUntilProgressClosed() {
+        return QTest::qWaitFor([this] { return !Page().ProgressWindow().isVisible(); }, JOB_TIMEOUT_MS);
+    }
+
     void Find() { UserClick(*Button(1217)); }
 
     // A tree of four files with their sizes and modification days.
@@ -180,7 +195,7 @@ TEST_F(SearchPageTest, OpensWithTheTemplatesControlsAndStates) {
     EXPECT_EQ(Edit(1232)->text(), "0");
     EXPECT_EQ(Edit(1233)->text(), "10");
     EXPECT_TRUE(Button(1216)->isEnabled());
-    for (const int nId : {1217, 1240, 1237}) {
+    for (const int nId : {1217, 1240, 1237, 1224}) {
         EXPECT_FALSE(Button(nId)->isEnabled()) << nId;
     }
     EXPECT_TRUE(Control(1244)->isHidden());
@@ -275,6 +290,15 @@ TEST_F(SearchPageTest, BetweenSizesProposeFromPlusTenAndEmptyNumbersBecomeZero) 
     EXPECT_EQ(Edit(1233)->text(), "99");
     Choose(1225, "is between");
     EXPECT_EQ(Edit(1233)->text(), "10");
+    // Near the largest number the proposal stops there; a longer number reads as the largest.
+    for (const auto& [pszFrom, pszTo] : {std::pair{"2147483637", "2147483647"},
+                                         {"2147483640", "2147483647"},
+                                         {"2147483647", "2147483647"},
+                                         {"99999999999", "2147483647"}}) {
+        Edit(1232)->setText(pszFrom);
+        Choose(1225, "is between");
+        EXPECT_EQ(Edit(1233)->text(), pszTo) << pszFrom;
+    }
     // Only digits can be typed.
     Edit(1232)->clear();
     QTest::keyClicks(Edit(1232), "4a2");
@@ -520,13 +544,137 @@ TEST_F(SearchPageTest, OnlyTheResultsAreaFollowsThePageSize) {
     EXPECT_EQ(Control(1217)->geometry(), rectFind);
 }
 
-TEST_F(SearchPageTest, EnterAndEscapeDoNothing) {
-    UserClick(*Control(1215));
-    Edit(1218)->setFocus();
-    QTest::keyClick(Edit(1218), Qt::Key_Return);
-    QTest::keyClick(Edit(1218), Qt::Key_Escape);
-    EXPECT_TRUE(m_pPage->isVisible());
-    EXPECT_EQ(m_appData.m_nRequestedJob, CAppData::JOB_NONE);
+TEST_F(SearchPageTest, AddOpensTheChooserInTheHomeFolderOverTheMainWindow) {
+    ChooserSeen seen;
+    ChooseFolderWhenAsked(m_tree.Root(), &seen);
+    UserClick(*Button(1216));
+    EXPECT_EQ(seen.m_strStartFolder, QDir::homePath());
+    EXPECT_EQ(seen.m_pParent, &m_window);
+    EXPECT_EQ(m_appData.m_arrLocations, std::vector<std::string>{m_tree.Root()});
 }
+
+TEST_F(SearchPageTest, BothListsCentreTheHeadingsTheirColumnsCentre) {
+    const auto Alignment = [](QAbstractItemView& view, int nColumn) {
+        return view.model()->headerData(nColumn, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+    };
+    const int nCentre = Qt::Alignment(Qt::AlignCenter).toInt();
+    const int nLeft = Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter).toInt();
+    EXPECT_EQ(Alignment(*Locations(), 0), nCentre);
+    EXPECT_EQ(Alignment(*Locations(), 1), nCentre);
+    EXPECT_EQ(Alignment(*Results(), 0), nCentre);
+    for (int nColumn = 1; nColumn < 6; ++nColumn) {
+        EXPECT_EQ(Alignment(*Results(), nColumn), nLeft) << nColumn;
+    }
+}
+
+TEST_F(SearchPageTest, DatesAreTypedIntoPickersWithoutTheWeekday) {
+    Choose(1221, "is between");
+    for (const int nId : {1239, 1243}) {
+        auto* pPicker = ControlOf<QDateTimeEdit>(Page(), nId);
+        EXPECT_TRUE(pPicker->calendarPopup()) << nId;
+        EXPECT_EQ(pPicker->alignment(), Qt::AlignRight | Qt::AlignVCenter) << nId;
+        pPicker->setDate(QDate(2024, 3, 9));
+        pPicker->setFocus();
+        pPicker->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(pPicker, "2023");
+        pPicker->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(pPicker, "17");
+        QTest::keyClick(pPicker, Qt::Key_Tab);
+        EXPECT_EQ(pPicker->date(), QDate(2023, 3, 17)) << nId;
+        EXPECT_TRUE(pPicker->text().contains(QStringLiteral("2023"))) << pPicker->text().toStdString();
+        EXPECT_FALSE(pPicker->text().contains(QLocale().dayName(5))) << pPicker->text().toStdString();
+    }
+}
+
+// What the page has before a key is pressed.
+enum class Before { Nothing, TypeChosen, LocationAdded, Searched, RowSelected };
+
+struct KeyCase {
+    const char* m_pszName;
+    Before m_before;
+    // The control holding the focus when the key is pressed.
+    int m_nFocusId;
+    Qt::Key m_key;
+    // The box the key brings up and the button that answers it; null for no box.
+    const char* m_pszBoxText;
+    const char* m_pszAnswer;
+    // Once the key and any job it started are done: the rows of both lists, whether Delete is enabled,
+    // and the caption the page gave the progress window (the template's while it has given none).
+    int m_nLocations;
+    int m_nResults;
+    bool m_bDeleteEnabled;
+    const char* m_pszProgressCaption;
+};
+
+class SearchPageKeys : public SearchPageTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SearchPageKeys, DoWhatTheFocusedControlDoes) {
+    const KeyCase& c = GetParam();
+    MakeTree();
+    if (c.m_before == Before::TypeChosen) {
+        UserClick(*Control(1215));
+    }
+    if (c.m_before >= Before::LocationAdded) {
+        AddLocation(m_tree.Root());
+    }
+    if (c.m_before >= Before::Searched) {
+        Find();
+        ASSERT_TRUE(WaitForIdle());
+        ASSERT_TRUE(WaitUntilProgressClosed());
+    }
+    if (c.m_before == Before::RowSelected) {
+        SelectRows(*Results(), {0});
+    }
+    BoxAnswerer answerer;
+    if (c.m_pszBoxText != nullptr) {
+        answerer.Queue(BoxAnswerer::Click(QString::fromLatin1(c.m_pszAnswer)));
+    }
+    if (c.m_nFocusId == 1216) {
+        ChooseFolderWhenAsked(m_tree.Root());
+    }
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &m_window; }));
+    Control(c.m_nFocusId)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), Control(c.m_nFocusId));
+
+    QTest::keyClick(QApplication::focusWidget(), c.m_key);
+
+    // A job the key started has ended once its window has closed.
+    ASSERT_TRUE(WaitUntilProgressClosed());
+    ASSERT_EQ(answerer.Seen().size(), c.m_pszBoxText != nullptr ? 1u : 0u);
+    if (c.m_pszBoxText != nullptr) {
+        EXPECT_EQ(answerer.Seen()[0].m_strText, c.m_pszBoxText);
+    }
+    EXPECT_TRUE(m_pPage->isVisible());
+    EXPECT_EQ(Rows(*Locations()).size(), static_cast<std::size_t>(c.m_nLocations));
+    EXPECT_EQ(Rows(*Results()).size(), static_cast<std::size_t>(c.m_nResults));
+    EXPECT_EQ(Button(1224)->isEnabled(), c.m_bDeleteEnabled);
+    EXPECT_EQ(Page().ProgressWindow().windowTitle(), c.m_pszProgressCaption);
+}
+
+constexpr KeyCase KEY_CASES[] = {
+    {"EnterInTheTypeEdit", Before::TypeChosen, 1218, Qt::Key_Return, nullptr, nullptr, 0, 0, false,
+     "Chronowisp"},
+    {"EscInTheTypeEdit", Before::TypeChosen, 1218, Qt::Key_Escape, nullptr, nullptr, 0, 0, false,
+     "Chronowisp"},
+    {"EnterOnAdd", Before::Nothing, 1216, Qt::Key_Return, nullptr, nullptr, 1, 0, false, "Chronowisp"},
+    {"EnterOnFind", Before::LocationAdded, 1217, Qt::Key_Return, nullptr, nullptr, 1, 4, true,
+     "Files Searching"},
+    {"EnterOnEmptyList", Before::LocationAdded, 1237, Qt::Key_Return, "Do you want to empty list?", "Yes", 0,
+     0, false, "Chronowisp"},
+    {"EnterOnDeleteWithoutASelection", Before::Searched, 1224, Qt::Key_Enter, "Please select any file.", "Ok",
+     1, 4, true, "Files Searching"},
+    {"DeleteKeyInTheResults", Before::RowSelected, 1219, Qt::Key_Delete,
+     "Do you really want to delete selected file(s)?", "Yes", 1, 3, true, "Deleting Files"},
+    {"DeleteKeyInTheResultsWithoutASelection", Before::Searched, 1219, Qt::Key_Delete,
+     "Please select any file.", "Ok", 1, 4, true, "Files Searching"},
+    {"DeleteKeyBeforeAnySearch", Before::Nothing, 1219, Qt::Key_Delete, nullptr, nullptr, 0, 0, false,
+     "Chronowisp"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchPageKeys, testing::ValuesIn(KEY_CASES),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.m_pszName);
+                         });
 
 } // namespace

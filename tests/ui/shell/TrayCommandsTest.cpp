@@ -4,6 +4,7 @@
 #include "TrayUser.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
+#include "ui/common/CModalRun.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CMainWindow.h"
 #include "ui/shell/CTrayMenu.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -336,6 +338,29 @@ TEST_F(TrayCommandsTest, ExitFromTheMenuRemovesTheIconAndEnds) {
     ChooseTrayCommand(*m_pWindow, CTrayMenu::CMD_EXIT);
     // Gone from the notification area before the window goes.
     EXPECT_TRUE(pIcon.isNull() || !pIcon->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pWindow.isNull(); }, 3000));
+    EXPECT_TRUE(std::filesystem::exists(m_install.Path("settings.dat")));
+}
+
+// Exit chosen while a box over the window waits: the box ends as Cancel and its caller returns before the
+// window goes, which would otherwise take the box with it.
+TEST_F(TrayCommandsTest, ExitWithABoxOpenEndsTheBoxBeforeTheWindow) {
+    Start(SW_SHOWNORMAL, false);
+    std::filesystem::remove(m_install.Path("settings.dat"));
+    bool bExitChosen = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [this, &user, &bExitChosen] {
+        if (CModalRun::AnyOpen()) {
+            user.stop();
+            ChooseTrayCommand(*m_pWindow, CTrayMenu::CMD_EXIT);
+            bExitChosen = true;
+        }
+    });
+    user.start(10);
+    // Lock with protection off: a notice over the window.
+    ChooseTrayCommand(*m_pWindow, CTrayMenu::CMD_LOCK);
+    EXPECT_TRUE(bExitChosen);
+    EXPECT_FALSE(CModalRun::AnyOpen());
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_pWindow.isNull(); }, 3000));
     EXPECT_TRUE(std::filesystem::exists(m_install.Path("settings.dat")));
 }
