@@ -90,38 +90,44 @@ void CScanEntriesThread::WalkLocation(const std::string& strLocation) {
         }
         return;
     }
-    m_nOpenFolders = 1;
+    m_nOpenFolders = 0;
     m_nEvictFrom = 1;
-    m_nDepth = 1;
-    if (!AdmitFolder(0, nullptr)) {
-        root.m_listing.Close();
-        m_nOpenFolders = 0;
-        m_nDepth = 0;
-        return;
+    if (PushLevel(nullptr)) {
+        WalkLevels();
     }
-    WalkLevels();
+}
+
+bool CScanEntriesThread::PushLevel(const char* pszName) {
+    ++m_nOpenFolders;
+    ++m_nDepth;
+    if (!AdmitFolder(m_nDepth - 1, pszName)) {
+        m_arrLevels[m_nDepth - 1].m_listing.Close();
+        --m_nOpenFolders;
+        --m_nDepth;
+        return false;
+    }
+    return true;
 }
 
 bool CScanEntriesThread::AdmitFolder(std::size_t nLevel, const char* pszName) {
     Level& level = m_arrLevels[nLevel];
-    FolderIdentity identity;
-    if (!level.m_listing.ReadIdentity(identity)) {
+    const std::optional<FolderIdentity> identity = level.m_listing.ReadIdentity();
+    if (!identity) {
         return false;
     }
-    if (nLevel == 0) {
-        m_nLocationDevice = identity.m_nDevice;
-    } else if (m_options.m_bOneFileSystem && identity.m_nDevice != m_nLocationDevice) {
+    if (nLevel > 0 && m_options.m_bOneFileSystem &&
+        identity->m_nDevice != m_arrLevels[0].m_identity.m_nDevice) {
         return false;
     }
     // A folder already on the path is a loop; with links followed, one walked before is walked no more.
-    if (!m_setWalked.insert(identity).second) {
+    if (!m_setWalked.insert(*identity).second) {
         return false;
     }
     const Level* pParent = nLevel == 0 ? nullptr : &m_arrLevels[nLevel - 1];
     if (pParent != nullptr) {
         m_strPath.append(pszName).push_back('/');
     }
-    level.m_identity = identity;
+    level.m_identity = *identity;
     level.m_nPathLength = m_strPath.size();
     level.m_nAnchorLength = pParent == nullptr || level.m_bThroughLink
                                 ? static_cast<std::uint32_t>(m_strPath.size())
@@ -165,22 +171,18 @@ void CScanEntriesThread::WalkEntry(std::size_t nLevel, const DirectoryListing::E
     if (IsDotOrDotDot(entry.m_name)) {
         return;
     }
-    switch (entry.m_nHint) {
-    case DirectoryListing::HINT_FOLDER:
-        EnterFolder(nLevel, entry.m_name.data(), false);
-        break;
-    case DirectoryListing::HINT_OTHER:
+    if (IsListedAsFile(entry.m_nHint)) {
         ExamineListedFile(m_arrLevels[nLevel], entry.m_name);
-        break;
-    case DirectoryListing::HINT_LINK:
-        if (!m_options.m_bFollowLinks) {
-            ExamineListedFile(m_arrLevels[nLevel], entry.m_name);
-            break;
-        }
-        [[fallthrough]];
-    default:
+    } else if (entry.m_nHint == DirectoryListing::HINT_FOLDER) {
+        EnterFolder(nLevel, entry.m_name.data(), false);
+    } else {
         ExamineEntry(nLevel, entry.m_name);
     }
+}
+
+bool CScanEntriesThread::IsListedAsFile(DirectoryListing::Hint nHint) const {
+    return nHint == DirectoryListing::HINT_OTHER ||
+           (nHint == DirectoryListing::HINT_LINK && !m_options.m_bFollowLinks);
 }
 
 void CScanEntriesThread::StartBatch(Level& level) {
@@ -190,10 +192,7 @@ void CScanEntriesThread::StartBatch(Level& level) {
     level.m_nNextStatus = 0;
     for (std::size_t i = level.m_nNext; i < level.m_nBatchEnd; ++i) {
         const DirectoryListing::Entry& entry = arrEntries[i];
-        const bool bListedAsFile =
-            entry.m_nHint == DirectoryListing::HINT_OTHER ||
-            (entry.m_nHint == DirectoryListing::HINT_LINK && !m_options.m_bFollowLinks);
-        if (bListedAsFile && MatchFileType(m_criteria, entry.m_name)) {
+        if (IsListedAsFile(entry.m_nHint) && MatchFileType(m_criteria, entry.m_name)) {
             level.m_arrStatuses.push_back({entry.m_name.data(), false, {}, 0, false});
         }
     }
@@ -251,14 +250,8 @@ void CScanEntriesThread::EnterFolder(std::size_t nParent, const char* pszName, b
         }
         return;
     }
-    ++m_nOpenFolders;
     child.m_bThroughLink = bThroughLink;
-    ++m_nDepth;
-    if (!AdmitFolder(m_nDepth - 1, pszName)) {
-        child.m_listing.Close();
-        --m_nOpenFolders;
-        --m_nDepth;
-    }
+    PushLevel(pszName);
 }
 
 void CScanEntriesThread::LeaveLevel() {
@@ -301,14 +294,13 @@ bool CScanEntriesThread::ReopenLevel(std::size_t nLevel) {
         const Level& parent = m_arrLevels[k - 1];
         const std::string strName =
             m_strPath.substr(parent.m_nPathLength, level.m_nPathLength - parent.m_nPathLength - 1);
-        FolderIdentity identity;
         const bool bOpened =
             level.m_listing.OpenChild(parent.m_listing, strName.c_str(), level.m_bThroughLink);
         if (bOpened) {
             ++m_nOpenFolders;
             m_nEvictFrom = std::min(m_nEvictFrom, k);
         }
-        if (!bOpened || !level.m_listing.ReadIdentity(identity) || !(identity == level.m_identity)) {
+        if (!bOpened || level.m_listing.ReadIdentity() != level.m_identity) {
             // Moved or replaced since it was entered: its rest, and that of the folders below, is not
             // walked, rather than walked somewhere else.
             ReportUnreadFolder(m_strPath.substr(0, level.m_nPathLength), FAILURE_FOLDER_REPLACED);

@@ -69,8 +69,14 @@ private:
     void WalkLocation(const std::string& strLocation);
     void WalkLevels();
     void WalkEntry(std::size_t nLevel, const DirectoryListing::Entry& entry);
+    // Whether an entry of this kind is examined as a file from its listed status: a link is, unless
+    // links are followed.
+    bool IsListedAsFile(DirectoryListing::Hint nHint) const;
     // Walks sub-folder pszName of level nParent, once the status requests of the parent's batch are done.
     void EnterFolder(std::size_t nParent, const char* pszName, bool bThroughLink);
+    // Makes the folder just opened below the deepest level (pszName, or the location when null) the
+    // deepest; false, with it closed again, when it is not to be walked.
+    bool PushLevel(const char* pszName);
     // Takes the folder just opened at level nLevel into the walk; false when it is not to be walked.
     bool AdmitFolder(std::size_t nLevel, const char* pszName);
     void LeaveLevel();
@@ -124,7 +130,6 @@ private:
     std::size_t m_nFolderBudget = 0;
     // No level above this one is open, the location apart.
     std::size_t m_nEvictFrom = 1;
-    std::uint32_t m_nLocationDevice = 0;
     // The folders on the current path, so that a loop is never walked; with links followed, every folder
     // walked in this search, so that none is walked twice.
     std::unordered_set<FolderIdentity> m_setWalked;

@@ -73,13 +73,8 @@ void DirectoryListing::Close() {
     }
 }
 
-bool DirectoryListing::ReadIdentity(FolderIdentity& identity) const {
-    struct statx facts {};
-    if (statx(m_fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_INO, &facts) != 0) {
-        return false;
-    }
-    identity = FolderIdentity{(facts.stx_dev_major << 20) | facts.stx_dev_minor, facts.stx_ino};
-    return true;
+std::optional<FolderIdentity> DirectoryListing::ReadIdentity() const {
+    return FolderIdentityAt(m_fd, "", AT_EMPTY_PATH);
 }
 
 bool DirectoryListing::ReadEntries(std::vector<std::byte>& scratch) {

@@ -4,6 +4,7 @@
 #include "platform/FolderIdentity.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,8 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // The errno value of the last open or read that failed; 0 when none has.
     int Error() const { return m_nError; }
-    // The folder's device and inode, read from the open descriptor.
-    bool ReadIdentity(FolderIdentity& identity) const;
+    // The folder's device and inode, read from the open descriptor; none when that fails.
+    std::optional<FolderIdentity> ReadIdentity() const;
     // Reads every entry, "." and ".." included, in the order the file system lists them, replacing the
     // entries held before. The reads go through scratch, which the caller keeps from folder to folder;
     // the listing keeps only the bytes its entries need. False when a read failed: the entries before

@@ -1,9 +1,9 @@
 #include "platform/LockedFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,31 +72,20 @@ std::string FolderOf(const std::string& strPath) {
     return nSlash == std::string::npos ? std::string("./") : strPath.substr(0, nSlash + 1);
 }
 
-// The names of the new files a save writes before renaming one over the file: the prefix and six letters.
+// The new files a save writes before renaming one over the file: this prefix and the six letters or digits
+// mkostemp puts in place of the X's.
 constexpr std::string_view TEMPORARY_PREFIX = ".vetusweep-";
-constexpr std::size_t TEMPORARY_LETTERS = 6;
-constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// Tries before a name free of others is given up.
-constexpr int NAME_TRIES = 100;
+constexpr std::string_view TEMPORARY_TEMPLATE = ".vetusweep-XXXXXX";
+constexpr std::string_view TEMPORARY_LETTERS =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool IsTemporaryName(std::string_view name) {
-    return name.size() == TEMPORARY_PREFIX.size() + TEMPORARY_LETTERS && name.starts_with(TEMPORARY_PREFIX) &&
-           name.find_first_not_of(LETTERS, TEMPORARY_PREFIX.size()) == std::string_view::npos;
+    return name.size() == TEMPORARY_TEMPLATE.size() && name.starts_with(TEMPORARY_PREFIX) &&
+           name.find_first_not_of(TEMPORARY_LETTERS, TEMPORARY_PREFIX.size()) == std::string_view::npos;
 }
 
-std::string TemporaryName() {
-    static std::mt19937 s_random(std::random_device{}());
-    std::uniform_int_distribution<std::size_t> letter(0, LETTERS.size() - 1);
-    std::string strName(TEMPORARY_PREFIX);
-    for (std::size_t i = 0; i < TEMPORARY_LETTERS; ++i) {
-        strName += LETTERS[letter(s_random)];
-    }
-    return strName;
-}
-
-// A save killed between naming its new file and renaming it leaves that file; where the file system has no
-// unnamed files, one killed while writing does too. The next save removes them: only one program saves in
-// this folder, and it holds no other such file.
+// A save killed before its rename leaves its new file behind. The next save removes such files: only one
+// program saves in this folder, and it holds no other file of that name.
 void RemoveStaleTemporaries(const std::string& strFolder) {
     DIR* pFolder = opendir(strFolder.c_str());
     if (pFolder == nullptr) {
@@ -113,74 +102,20 @@ void RemoveStaleTemporaries(const std::string& strFolder) {
     closedir(pFolder);
 }
 
-// A new private file of strFolder that has no name yet, so that a kill while it is written leaves nothing;
-// -1 with errno where that fails.
-int OpenUnnamed(const std::string& strFolder) {
-    return open(strFolder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-}
-
-// Gives the unnamed file fd a free temporary name in strFolder, returned in strName.
-int NameUnnamed(int fd, const std::string& strFolder, std::string& strName) {
-    // Naming an unnamed file through its descriptor alone (AT_EMPTY_PATH) takes a privilege; its /proc
-    // link does not.
-    const std::string strLink = "/proc/self/fd/" + std::to_string(fd);
-    for (int nTry = 0; nTry < NAME_TRIES; ++nTry) {
-        strName = strFolder + TemporaryName();
-        if (linkat(AT_FDCWD, strLink.c_str(), AT_FDCWD, strName.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            return FILE_CAUSE_NONE;
-        }
-        if (errno != EEXIST) {
-            return CauseOf(errno);
-        }
-    }
-    return FILE_CAUSE_OTHER;
-}
-
-// A new private file of strFolder, named at once, where unnamed files cannot be made.
-int OpenNamed(const std::string& strFolder, std::string& strName) {
-    for (int nTry = 0; nTry < NAME_TRIES; ++nTry) {
-        strName = strFolder + TemporaryName();
-        const int fd = open(strName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// Writes bytes to a new private file of strFolder and names it strTemporary; a failure leaves no file.
-int WriteTemporary(const std::string& strFolder, std::string_view bytes, std::string& strTemporary) {
-    const Descriptor unnamed(OpenUnnamed(strFolder));
-    if (unnamed.Get() >= 0) {
-        const int nCause = WriteAll(unnamed.Get(), bytes);
-        return nCause != FILE_CAUSE_NONE ? nCause : NameUnnamed(unnamed.Get(), strFolder, strTemporary);
-    }
-    // File systems without unnamed files refuse them with one of these.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        return CauseOf(errno);
-    }
-    const Descriptor named(OpenNamed(strFolder, strTemporary));
-    if (named.Get() < 0) {
-        return CauseOf(errno);
-    }
-    const int nCause = WriteAll(named.Get(), bytes);
-    if (nCause != FILE_CAUSE_NONE) {
-        unlink(strTemporary.c_str());
-    }
-    return nCause;
-}
-
 // Writes bytes to a new private file beside strPath and renames it over strPath.
 int WriteAndRename(const std::string& strPath, std::string_view bytes) {
     const std::string strFolder = FolderOf(strPath);
     RemoveStaleTemporaries(strFolder);
-    std::string strTemporary;
-    if (const int nCause = WriteTemporary(strFolder, bytes, strTemporary); nCause != FILE_CAUSE_NONE) {
-        return nCause;
+    std::string strTemporary = strFolder + std::string(TEMPORARY_TEMPLATE);
+    const Descriptor temporary(mkostemp(strTemporary.data(), O_CLOEXEC));
+    if (temporary.Get() < 0) {
+        return CauseOf(errno);
     }
-    if (rename(strTemporary.c_str(), strPath.c_str()) != 0) {
-        const int nCause = CauseOf(errno);
+    int nCause = WriteAll(temporary.Get(), bytes);
+    if (nCause == FILE_CAUSE_NONE && rename(strTemporary.c_str(), strPath.c_str()) != 0) {
+        nCause = CauseOf(errno);
+    }
+    if (nCause != FILE_CAUSE_NONE) {
         unlink(strTemporary.c_str());
         return nCause;
     }

@@ -19,7 +19,7 @@ inline constexpr int FILE_CAUSE_SHARING = 11;
 int ReadLockedFile(const std::string& strPath, std::string& strBytes);
 
 // Replaces the file with bytes, or leaves it as it was: the bytes go to a new file of the same folder,
-// readable by its owner only, which is flushed to disk and renamed over the old one. The new file has no
-// name until it is complete, where the file system allows that; new files an earlier save was killed
-// before renaming are removed. An old file that may not be written counts as access denied.
+// readable by its owner only, which is flushed to disk and renamed over the old one; new files an earlier
+// save was killed before renaming are removed first. An old file that may not be written counts as access
+// denied.
 int ReplaceLockedFile(const std::string& strPath, std::string_view bytes);

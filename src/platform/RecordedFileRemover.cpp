@@ -6,23 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int FOLDER_OPEN_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-
-// The identity of the folder statx finds at fd and pszName; none when it finds no folder there.
-std::optional<FolderIdentity> FolderAt(int fd, const char* pszName, int nFlags) {
-    struct statx facts {};
-    if (statx(fd, pszName, nFlags | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_INO, &facts) != 0 ||
-        !S_ISDIR(facts.stx_mode)) {
-        return std::nullopt;
-    }
-    return FolderIdentity::Of(StatxIdentity(facts));
-}
 
 int RemoveIfListed(int fdFolder, const std::string& strName, const FileIdentity& identity) {
     struct statx facts {};
@@ -78,10 +67,10 @@ bool RecordedFileRemover::IsStillThere(std::size_t nLevel) {
     const OpenFolder& folder = m_arrChain[nLevel];
     if (nLevel == 0) {
         // The user named the location, links and all, as the search took it.
-        return FolderAt(AT_FDCWD, Part(0, folder.m_nEnd), 0) == folder.m_identity;
+        return FolderIdentityAt(AT_FDCWD, Part(0, folder.m_nEnd), 0) == folder.m_identity;
     }
     const OpenFolder& parent = m_arrChain[nLevel - 1];
-    return FolderAt(parent.m_fd, Part(parent.m_nEnd, folder.m_nEnd - 1), AT_SYMLINK_NOFOLLOW) ==
+    return FolderIdentityAt(parent.m_fd, Part(parent.m_nEnd, folder.m_nEnd - 1), AT_SYMLINK_NOFOLLOW) ==
            folder.m_identity;
 }
 
@@ -120,7 +109,7 @@ int RecordedFileRemover::OpenRest(std::size_t nLocationEnd, int& nCause) {
 
 void RecordedFileRemover::Hold(int fd, std::size_t nEnd) {
     // A folder whose identity cannot be read fails its next check and is opened again.
-    m_arrChain.push_back({fd, nEnd, FolderAt(fd, "", AT_EMPTY_PATH).value_or(FolderIdentity{})});
+    m_arrChain.push_back({fd, nEnd, FolderIdentityAt(fd, "", AT_EMPTY_PATH).value_or(FolderIdentity{})});
 }
 
 void RecordedFileRemover::CloseFrom(std::size_t nLevel) {
