@@ -22,7 +22,7 @@ if(NOT IS_ABSOLUTE "${data_folder}")
     set(data_folder "$ENV{HOME}/.local/share")
 endif()
 
-foreach(size IN ITEMS 16 32 48 64)
+foreach(size IN ITEMS 16 32 48 64 128)
     file(INSTALL "${VETUSWEEP_ICON_FOLDER}/200-${size}.png"
          DESTINATION "${data_folder}/icons/hicolor/${size}x${size}/apps" RENAME vetusweep.png)
 endforeach()

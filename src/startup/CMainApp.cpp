@@ -24,7 +24,7 @@ constexpr char PRODUCT_CODE[] = VETUSWEEP_PRODUCT_CODE;
 constexpr char INSTALL_LOCATION_PROPERTY[] = "InstallLocation";
 constexpr char LOCK_NAME[] = "VeltrumSweepCascaderMutex";
 constexpr char HELP_FILE_NAME[] = "VSWP.chm";
-constexpr int APP_ICON_SIZES[] = {16, 32, 48, 64};
+constexpr int APP_ICON_SIZES[] = {16, 32, 48, 64, 128};
 
 constexpr int EXIT_NOT_INSTALLED = 1;
 

@@ -6,7 +6,7 @@ std::string ConnectFailureText(std::string_view makerAddress) {
 
 std::string ShortConnectFailureText() {
     return "Cannot connect to Quimbly\r\n"
-           "Please check your internet connection, firewall and Windows firewall settings\r\n";
+           "Please check your internet connection and firewall settings\r\n";
 }
 
 std::string VisitText(std::string_view makerAddress) {

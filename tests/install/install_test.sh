@@ -34,7 +34,7 @@ launcher="$data/applications/vetusweep.desktop"
 grep -qxF "Exec=\"$prefix/vetusweep\"" "$launcher" || fail "launcher without the quoted Exec: $(cat "$launcher")"
 grep -qxF "Icon=vetusweep" "$launcher" || fail "launcher without Icon=vetusweep"
 
-for size in 16 32 48 64; do
+for size in 16 32 48 64 128; do
     icon="$data/icons/hicolor/${size}x${size}/apps/vetusweep.png"
     cmp -s "$icons/200-$size.png" "$icon" || fail "icon $icon missing or not 200-$size.png"
 done

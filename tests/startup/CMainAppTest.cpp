@@ -11,6 +11,7 @@
 #include "platform/InstallerRecord.h"
 #include "platform/InstanceLock.h"
 #include "ui/common/CMessageBoxSink.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/shell/CMainWindow.h"
 #include "ui/shell/ShowCommands.h"
 
@@ -152,6 +153,25 @@ TEST_F(MainAppTest, FirstStartRunsTheMainWindowUntilExit) {
     EXPECT_EQ(app.HelpFilePath(), QCoreApplication::applicationDirPath() + "/VSWP.chm");
     EXPECT_TRUE(std::filesystem::exists(InstallDir() + "settings.dat"));
     EXPECT_FALSE(std::filesystem::exists(m_tree.Path("run/Vetusweep")));
+}
+
+TEST_F(MainAppTest, FirstStartGivesTheProgramAnIconWithDrawingsForDenseScreens) {
+    Install(InstallDir());
+    CMainApp app(m_appData);
+    QTimer::singleShot(0, [] {
+        for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+            if (auto* pMain = qobject_cast<CMainWindow*>(pWindow); pMain != nullptr && pMain->isVisible()) {
+                pMain->ExitProgram();
+            }
+        }
+    });
+    EXPECT_FALSE(app.InitInstance());
+    const QIcon icon = QApplication::windowIcon();
+    for (const int nSize : {16, 32, 64}) {
+        const QPixmap pixmap = icon.pixmap(QSize(nSize, nSize), 2.0);
+        EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << nSize;
+        EXPECT_EQ(pixmap.size(), QSize(2 * nSize, 2 * nSize)) << nSize;
+    }
 }
 
 TEST_F(MainAppTest, SecondStartBringsTheRunningWindowForward) {
@@ -297,12 +317,13 @@ TEST_F(MainAppTest, TerminationSignalSavesTheSettingsAndEndsTheProgram) {
     CAppData saved;
     saved.m_strInstallDir = InstallDir();
     ASSERT_TRUE(saved.LoadSettings());
+    // The defaults, scaled to the font in use: the copy runs on this test's platform, with its font.
     EXPECT_EQ(saved.m_nWindowLeft, 20);
     EXPECT_EQ(saved.m_nWindowTop, 20);
-    EXPECT_EQ(saved.m_nWindowWidth, 650);
-    EXPECT_EQ(saved.m_nWindowHeight, 450);
+    EXPECT_EQ(saved.m_nWindowWidth, ScaledPixelsX(650));
+    EXPECT_EQ(saved.m_nWindowHeight, ScaledPixelsY(450));
     EXPECT_EQ(saved.m_nShowState, SW_SHOWNORMAL);
-    EXPECT_EQ(saved.m_nDividerPos, 140);
+    EXPECT_EQ(saved.m_nDividerPos, ScaledPixelsX(140));
 }
 
 // Nobody answers a box at the end of a session: a save that fails then is reported on standard error, and

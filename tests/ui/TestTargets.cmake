@@ -6,3 +6,12 @@ function(vetusweep_ui_test name)
     gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS ui TIMEOUT 120 DISCOVERY_TIMEOUT 60
                          ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
+
+# The same on a screen of device pixel ratio scale; the entries' names end in @<scale>x. The test main
+# chooses the offscreen platform itself, so the screen's scale is the one variable the entries need.
+function(vetusweep_ui_test_at_scale name scale)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE ui_test_main ui_test_support)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES TEST_SUFFIX "@${scale}x" DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ui TIMEOUT 120 ENVIRONMENT QT_SCALE_FACTOR=${scale})
+endfunction()

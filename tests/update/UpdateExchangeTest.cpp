@@ -22,9 +22,8 @@ constexpr char HEADERS[] = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n"
 constexpr char CONNECTING[] = "Connecting to http://www.maker.test ...\r\n";
 constexpr char CONNECTED[] =
     "Connecting to http://www.maker.test ...\r\nConnected\r\nGetting information\r\n";
-constexpr char SHORT_FAILURE[] =
-    "Cannot connect to Quimbly\r\n"
-    "Please check your internet connection, firewall and Windows firewall settings\r\n";
+constexpr char SHORT_FAILURE[] = "Cannot connect to Quimbly\r\n"
+                                 "Please check your internet connection and firewall settings\r\n";
 constexpr char VISIT[] = "Please visit http://www.maker.test to download the latest version\r\n";
 constexpr char INFORMATION_FAILURE[] =
     "Getting information failed.\r\nWe recommend you to visit "

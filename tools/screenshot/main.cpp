@@ -1,9 +1,10 @@
 // Renders the main window as a fresh install shows it into a PNG file, for the README; run it with
 // QT_QPA_PLATFORM=offscreen. Given a page key, that page is chosen the way a user chooses it; given a
 // folder as well, the search page first searches it. Given "tray", the tray menu is rendered instead,
-// open with its first entry selected.
+// open with its first entry selected; given "box", the question Delete asks.
 #include "app/CAppData.h"
-#include "ui/common/DialogUnits.h"
+#include "app/PromptCodes.h"
+#include "ui/common/CAnswerBox.h"
 #include "ui/search/CWindowWiperEntries.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CMainWindow.h"
@@ -41,6 +42,13 @@ bool Search(CMainWindow& window, CAppData& appData, const char* pszFolder) {
         SEARCH_TIMEOUT_MS);
 }
 
+QImage BoxImage() {
+    CAnswerBox box(nullptr, QStringLiteral("Warning"), QString(),
+                   QStringLiteral("Do you really want to delete selected file(s)?"), IDI_BOX_QUESTION);
+    box.show();
+    return box.grab().toImage();
+}
+
 QImage TrayMenuImage(CMainWindow& window) {
     auto* pMenu = window.findChild<CTrayMenu*>();
     pMenu->ShowAt(QPoint(100, 400));
@@ -55,9 +63,8 @@ QImage TrayMenuImage(CMainWindow& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setFont(TemplateFont());
     if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [PAGE_KEY [FOLDER_TO_SEARCH] | tray]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [PAGE_KEY [FOLDER_TO_SEARCH] | tray | box]\n", argv[0]);
         return 2;
     }
     QTemporaryDir installDir;
@@ -68,6 +75,9 @@ int main(int argc, char** argv) {
     const QString strOutput = QString::fromLocal8Bit(argv[1]);
     if (argc > 2 && std::string(argv[2]) == "tray") {
         return TrayMenuImage(window).save(strOutput) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[2]) == "box") {
+        return BoxImage().save(strOutput) ? 0 : 1;
     }
     if (argc > 2) {
         ChoosePage(window, std::atoi(argv[2]));

@@ -1,5 +1,7 @@
 #include "ui/common/CAnswerBox.h"
 
+#include "ui/common/DialogUnits.h"
+
 #include <QPushButton>
 
 CAnswerBox::CAnswerBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
@@ -18,6 +20,6 @@ CAnswerBox::CAnswerBox(QWidget* pParent, const QString& strTitle, const QString&
 }
 
 void CAnswerBox::PlaceButtons(int nTop) {
-    m_pYes->setGeometry(5, nTop, 100, 20);
-    m_pNo->setGeometry(190, nTop, 100, 20);
+    m_pYes->setGeometry(ScaledPixelsX(5), nTop, ScaledPixelsX(100), ScaledPixelsY(20));
+    m_pNo->setGeometry(ScaledPixelsX(190), nTop, ScaledPixelsX(100), ScaledPixelsY(20));
 }

@@ -1,6 +1,7 @@
 #include "ui/common/CAnswerBoxFull.h"
 
 #include "app/PromptCodes.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QPushButton>
 
@@ -31,7 +32,7 @@ CAnswerBoxFull::CAnswerBoxFull(QWidget* pParent, const QString& strTitle, const 
 
 void CAnswerBoxFull::PlaceButtons(int nTop) {
     for (int i = 0; i < static_cast<int>(m_arrButtons.size()); ++i) {
-        m_arrButtons[i]->setGeometry(5 + 105 * i, nTop, 100, 25);
+        m_arrButtons[i]->setGeometry(ScaledPixelsX(5 + 105 * i), nTop, ScaledPixelsX(100), ScaledPixelsY(25));
     }
 }
 

@@ -1,19 +1,22 @@
 #include "ui/common/CBoxBase.h"
 
 #include "ui/common/CBoxText.h"
+#include "ui/common/CGroupFrame.h"
 #include "ui/common/CModalRun.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QIcon>
 #include <QScreen>
+#include <QtMath>
+#include <algorithm>
 
 namespace {
 
-// The pixel layout of a box: where its text sits, its frame and its size. The narrow box holds one or two
-// buttons, the wide one five.
+// The pixel layout of a box at the reference font: where its text sits, its frame and its size. The narrow
+// box holds one or two buttons, the wide one five.
 struct BoxMetrics {
     // The text's width while its height is measured, once widened, and when a single line is centred.
     int m_nMeasureWidth;
@@ -35,10 +38,17 @@ constexpr int FRAME_LEFT = 5;
 constexpr int FRAME_HEIGHT_BELOW_TEXT = 30;
 constexpr int BUTTONS_BELOW_TEXT = 35;
 
-// Lines are measured in the application's default font, not the box font, as a fresh device context
-// would measure them; its height plus leading is lineSpacing().
+// The height plus leading of a line of the text, which is in the application's font; the text's layout
+// starts each line on a whole pixel.
 int LineHeight() {
-    return QFontMetrics(QApplication::font()).lineSpacing();
+    return qCeil(QFontMetricsF(QApplication::font()).lineSpacing());
+}
+
+// The text keeps clear of the frame's right line, which the wide box's text width would cross.
+int TextWidthWithinFrame(int nTextWidth, int nFrameWidth) {
+    constexpr int FRAME_LINE_WIDTH = 2;
+    const int nInnerRight = ScaledPixelsX(FRAME_LEFT) + ScaledPixelsX(nFrameWidth) - FRAME_LINE_WIDTH;
+    return std::min(ScaledPixelsX(nTextWidth), nInnerRight - ScaledPixelsX(TEXT_LEFT));
 }
 
 } // namespace
@@ -56,9 +66,7 @@ static QIcon LoadBoxIcon(int nIcon) {
 
 CBoxBase::CBoxBase(QWidget* pParent, const QString& strTitle, const QString& strCaption,
                    const QString& strText, int nIcon, bool bWide)
-    : QDialog(pParent), m_strText(strText), m_strCaption(strCaption), m_bWide(bWide),
-      m_font(QStringLiteral("MS Sans Serif")) {
-    m_font.setPixelSize(11);
+    : QDialog(pParent), m_strText(strText), m_strCaption(strCaption), m_bWide(bWide) {
     setWindowTitle(strTitle);
     setWindowIcon(LoadBoxIcon(nIcon));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -84,26 +92,30 @@ int CBoxBase::Run() {
 
 void CBoxBase::LayOut() {
     const BoxMetrics& metrics = m_bWide ? WIDE : NARROW;
-    auto* pText = new CBoxText(m_strText, m_font, this);
-    pText->Place(QRect(TEXT_LEFT, TEXT_TOP, metrics.m_nMeasureWidth, TEXT_MEASURE_HEIGHT));
+    const int nTextLeft = ScaledPixelsX(TEXT_LEFT);
+    const int nTextTop = ScaledPixelsY(TEXT_TOP);
+    auto* pText = new CBoxText(m_strText, this);
+    pText->Place(QRect(nTextLeft, nTextTop, ScaledPixelsX(metrics.m_nMeasureWidth),
+                       ScaledPixelsY(TEXT_MEASURE_HEIGHT)));
     // The height keeps the line count at the narrower measuring width, so a text that fits one line only
     // once widened is centred in the taller area.
     const int nTextHeight = pText->LineCount() * LineHeight();
-    pText->Place(QRect(TEXT_LEFT, TEXT_TOP, metrics.m_nTextWidth, nTextHeight));
+    pText->Place(QRect(nTextLeft, nTextTop, TextWidthWithinFrame(metrics.m_nTextWidth, metrics.m_nFrameWidth),
+                       nTextHeight));
     if (pText->LineCount() == 1) {
         pText->CentreLines();
-        pText->Place(QRect(TEXT_LEFT, TEXT_TOP, metrics.m_nCentredWidth, nTextHeight));
+        pText->Place(QRect(nTextLeft, nTextTop, ScaledPixelsX(metrics.m_nCentredWidth), nTextHeight));
     }
 
-    auto* pFrame = new QGroupBox(m_strCaption, this);
+    auto* pFrame = new CGroupFrame(m_strCaption, this);
     pFrame->setObjectName(QStringLiteral("-1"));
-    pFrame->setFont(m_font);
-    pFrame->setGeometry(FRAME_LEFT, 0, metrics.m_nFrameWidth, nTextHeight + FRAME_HEIGHT_BELOW_TEXT);
+    pFrame->setGeometry(ScaledPixelsX(FRAME_LEFT), 0, ScaledPixelsX(metrics.m_nFrameWidth),
+                        nTextHeight + ScaledPixelsY(FRAME_HEIGHT_BELOW_TEXT));
 
-    PlaceButtons(nTextHeight + BUTTONS_BELOW_TEXT);
+    PlaceButtons(nTextHeight + ScaledPixelsY(BUTTONS_BELOW_TEXT));
     // These heights were window heights, title bar included; Qt sizes the client area and the window
     // manager adds its frame, so the client gets the height less the title bar.
-    setFixedSize(metrics.m_nBoxWidth, nTextHeight + metrics.m_nHeightBelowText);
+    setFixedSize(ScaledPixelsX(metrics.m_nBoxWidth), nTextHeight + ScaledPixelsY(metrics.m_nHeightBelowText));
     Centre();
 }
 

@@ -19,11 +19,10 @@ protected:
     // Lays out the text, its frame and the buttons, sizes the box to the text and centres it; derived
     // constructors call it once their buttons exist.
     void LayOut();
-    // The font of the text, the frame and the "Ok" button.
-    const QFont& BoxFont() const { return m_font; }
 
 private:
-    // Puts the row of buttons at nTop, under the frame.
+    // Puts the row of buttons at nTop, under the frame; the buttons' pixel figures are for the reference
+    // font, and scale with the font in use as every other figure of the box does.
     virtual void PlaceButtons(int nTop) = 0;
     // Over the owner's window while that is visible and not minimised, else on the screen.
     void Centre();
@@ -31,5 +30,4 @@ private:
     const QString m_strText;
     const QString m_strCaption;
     const bool m_bWide;
-    QFont m_font;
 };

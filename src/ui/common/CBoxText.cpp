@@ -4,18 +4,18 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CBoxText::CBoxText(const QString& strText, const QFont& font, QWidget* pParent) : QTextEdit(pParent) {
+CBoxText::CBoxText(const QString& strText, QWidget* pParent) : QTextEdit(pParent) {
     setObjectName(QStringLiteral("151"));
-    setFont(font);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setEnabled(false);
-    // A disabled control would draw grey text on a white field; the text stays black on the box.
+    // A disabled control would draw grey text on a white field; the text reads as the box's own.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::WindowText));
     setPalette(palette);
     viewport()->setAutoFillBackground(false);
     // Wrapping at a fixed pixel width lays the text out for the control's width before it is ever shown.

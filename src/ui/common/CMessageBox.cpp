@@ -1,5 +1,7 @@
 #include "ui/common/CMessageBox.h"
 
+#include "ui/common/DialogUnits.h"
+
 #include <QPushButton>
 
 CMessageBox::CMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
@@ -8,7 +10,6 @@ CMessageBox::CMessageBox(QWidget* pParent, const QString& strTitle, const QStrin
       m_pOk(new QPushButton(QStringLiteral("Ok"), this)) {
     setObjectName(QStringLiteral("103"));
     m_pOk->setObjectName(QStringLiteral("1"));
-    m_pOk->setFont(BoxFont());
     m_pOk->setDefault(true);
     // Enter reaches the default button without it ever holding the focus.
     m_pOk->setFocusPolicy(Qt::NoFocus);
@@ -17,5 +18,5 @@ CMessageBox::CMessageBox(QWidget* pParent, const QString& strTitle, const QStrin
 }
 
 void CMessageBox::PlaceButtons(int nTop) {
-    m_pOk->setGeometry(100, nTop, 100, 20);
+    m_pOk->setGeometry(ScaledPixelsX(100), nTop, ScaledPixelsX(100), ScaledPixelsY(20));
 }

@@ -9,7 +9,8 @@ class CPage : public QWidget {
     Q_OBJECT
 
 public:
-    // nId is the page's template id, by which tests find it.
+    // nId is the page's template id, by which tests find it; preferredSize is given for the reference base
+    // units and scales with the font in use.
     CPage(int nId, QSize preferredSize, QWidget* pParent);
 
     QSize PreferredSize() const { return m_preferredSize; }

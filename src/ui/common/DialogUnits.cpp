@@ -1,27 +1,84 @@
 #include "ui/common/DialogUnits.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
-constexpr int BASE_UNIT_X = 6;
-constexpr int BASE_UNIT_Y = 13;
-constexpr int TEMPLATE_FONT_POINTS = 8;
+const QString BASE_UNIT_LETTERS = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// nValue * nNumerator / nDenominator rounded to the nearest integer, halves away from zero.
+int MulDiv(int nValue, int nNumerator, int nDenominator) {
+    const long long nProduct = static_cast<long long>(nValue) * nNumerator;
+    const long long nHalf = nDenominator / 2;
+    return static_cast<int>(nProduct >= 0 ? (nProduct + nHalf) / nDenominator
+                                          : (nProduct - nHalf) / nDenominator);
+}
+
+void GrowToWidth(QWidget& control, int nWidth) {
+    if (nWidth > control.width()) {
+        control.resize(nWidth, control.height());
+    }
+}
+
+// Taller about the middle, so the text stays on the line the template put it.
+void GrowToHeight(QWidget& control, int nHeight) {
+    if (nHeight > control.height()) {
+        const int nCentre = control.y() + control.height() / 2;
+        control.setGeometry(control.x(), nCentre - nHeight / 2, control.width(), nHeight);
+    }
+}
+
+bool ShowsOneLine(const QLabel& label) {
+    return !label.wordWrap() && label.pixmap().isNull() && !label.text().isEmpty();
+}
 
 } // namespace
 
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // Twice the average rounded, then halved: the average rounded to the nearest pixel.
+    const int nTwiceAverage = metrics.horizontalAdvance(BASE_UNIT_LETTERS) / 26;
+    return {(nTwiceAverage + 1) / 2, metrics.height()};
+}
+
+DialogBaseUnits CurrentBaseUnits() {
+    return BaseUnitsOf(QApplication::font());
+}
+
 int DialogUnitsToPixelsX(int nDialogUnits) {
-    return nDialogUnits * BASE_UNIT_X / 4;
+    return MulDiv(nDialogUnits, CurrentBaseUnits().m_nX, 4);
 }
 
 int DialogUnitsToPixelsY(int nDialogUnits) {
-    return nDialogUnits * BASE_UNIT_Y / 8;
+    return MulDiv(nDialogUnits, CurrentBaseUnits().m_nY, 8);
 }
 
 QRect DialogRect(int nX, int nY, int nWidth, int nHeight) {
     return QRect(DialogUnitsToPixelsX(nX), DialogUnitsToPixelsY(nY), DialogUnitsToPixelsX(nWidth),
                  DialogUnitsToPixelsY(nHeight));
+}
+
+int ScaledPixelsX(int nReferencePixels) {
+    return MulDiv(nReferencePixels, CurrentBaseUnits().m_nX, REFERENCE_BASE_UNITS.m_nX);
+}
+
+int ScaledPixelsY(int nReferencePixels) {
+    return MulDiv(nReferencePixels, CurrentBaseUnits().m_nY, REFERENCE_BASE_UNITS.m_nY);
+}
+
+QSize ScaledSize(QSize sizeReference) {
+    return {ScaledPixelsX(sizeReference.width()), ScaledPixelsY(sizeReference.height())};
+}
+
+QRect ScaledRect(const QRect& rectReference) {
+    return {ScaledPixelsX(rectReference.x()), ScaledPixelsY(rectReference.y()),
+            ScaledPixelsX(rectReference.width()), ScaledPixelsY(rectReference.height())};
 }
 
 void PlaceTemplateControl(QWidget& control, int nId, const QRect& rectDialogUnits) {
@@ -30,15 +87,20 @@ void PlaceTemplateControl(QWidget& control, int nId, const QRect& rectDialogUnit
                                    rectDialogUnits.height()));
 }
 
-QFont TemplateFont() {
-    QFont font = QApplication::font();
-    font.setPointSize(TEMPLATE_FONT_POINTS);
-    return font;
-}
-
-void WidenToFitText(QWidget& control) {
-    const int nNeeded = control.sizeHint().width();
-    if (nNeeded > control.width()) {
-        control.resize(nNeeded, control.height());
+void FitTextsToControls(QWidget& window) {
+    for (QLabel* pLabel : window.findChildren<QLabel*>()) {
+        if (ShowsOneLine(*pLabel)) {
+            GrowToWidth(*pLabel, pLabel->sizeHint().width());
+            GrowToHeight(*pLabel, pLabel->sizeHint().height());
+        }
+    }
+    for (QComboBox* pList : window.findChildren<QComboBox*>()) {
+        GrowToWidth(*pList, pList->sizeHint().width());
+    }
+    for (QAbstractButton* pButton : window.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(pButton) != nullptr || qobject_cast<QRadioButton*>(pButton) != nullptr) {
+            GrowToWidth(*pButton, pButton->sizeHint().width());
+            GrowToHeight(*pButton, pButton->sizeHint().height());
+        }
     }
 }

@@ -5,12 +5,30 @@
 
 class QWidget;
 
-// Dialog templates are laid out in dialog units of their font ("MS Shell Dlg" 8, base units 6 x 13);
-// these give the pixels they stand for.
+// A font's dialog base units: the average width of the 52 letters A-Z a-z and the font's height.
+struct DialogBaseUnits {
+    int m_nX;
+    int m_nY;
+};
+
+// The base units the templates and the pixel figures beside them were drawn for.
+inline constexpr DialogBaseUnits REFERENCE_BASE_UNITS{6, 13};
+
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+// Of the application's font, which every window uses: the desktop's own.
+DialogBaseUnits CurrentBaseUnits();
+
+// Dialog templates are laid out in dialog units of the font in use; these give the pixels they stand for.
 int DialogUnitsToPixelsX(int nDialogUnits);
 int DialogUnitsToPixelsY(int nDialogUnits);
 // A control's rectangle from its template position and size.
 QRect DialogRect(int nX, int nY, int nWidth, int nHeight);
+// A pixel figure given for the reference base units, in the font in use.
+int ScaledPixelsX(int nReferencePixels);
+int ScaledPixelsY(int nReferencePixels);
+QSize ScaledSize(QSize sizeReference);
+QRect ScaledRect(const QRect& rectReference);
+
 // Gives a control of a template its id, the name code and tests find it by, and its place from
 // rectDialogUnits.
 void PlaceTemplateControl(QWidget& control, int nId, const QRect& rectDialogUnits);
@@ -19,9 +37,7 @@ template <typename Control> Control* PlaceControl(Control* pControl, int nId, co
     PlaceTemplateControl(*pControl, nId, rectDialogUnits);
     return pControl;
 }
-// A check box or radio button shows its text whole: drawn in the desktop's font it may need more room
-// than its template gave, and it grows to the right for it.
-void WidenToFitText(QWidget& control);
-// The font the templates were laid out for: the desktop's own family at 8 points, so that the texts fit
-// the controls' template sizes. The program makes it every window's font.
-QFont TemplateFont();
+// Labels, drop-down lists, check boxes and radio buttons among window's children show their text whole:
+// rounded base units or a wide font may leave a template size a few pixels short, and they grow rightwards
+// for it; check boxes and radio buttons also grow about their middle to their indicator's height.
+void FitTextsToControls(QWidget& window);

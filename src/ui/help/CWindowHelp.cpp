@@ -2,6 +2,7 @@
 
 #include "platform/CChmFile.h"
 #include "ui/common/CModalRun.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/common/DisplayNameText.h"
 #include "ui/help/CHelpTopicView.h"
 
@@ -47,6 +48,7 @@ CWindowHelp::CWindowHelp(QWidget* pParent, const std::string& strHelpFile)
         return;
     }
     m_pTopic = new CHelpTopicView(std::move(pHelpFile), nullptr);
+    m_pTopic->setAccessibleName(QStringLiteral("Help topic"));
     CreateHelpWindow(ParseHelpContents(*contents));
     ShowHome();
 }
@@ -65,7 +67,8 @@ void CWindowHelp::CreateHelpWindow(const std::vector<HelpContentsEntry>& arrCont
     // The navigation pane keeps its width; the topic takes what the page gains or loses.
     pPanes->setStretchFactor(0, 0);
     pPanes->setStretchFactor(1, 1);
-    pPanes->setSizes({NAVIGATION_WIDTH, PREFERRED_SIZE.width() - NAVIGATION_WIDTH});
+    pPanes->setSizes(
+        {ScaledPixelsX(NAVIGATION_WIDTH), PreferredSize().width() - ScaledPixelsX(NAVIGATION_WIDTH)});
     pLayout->addWidget(pPanes, 1);
     m_pHelpWindow->setGeometry(rect());
 }
@@ -92,6 +95,7 @@ QWidget* CWindowHelp::CreateNavigationPane(const std::vector<HelpContentsEntry>&
     auto* pTabs = new QTabWidget(m_pHelpWindow);
     pTabs->setTabPosition(QTabWidget::North);
     auto* pTree = new QTreeWidget(pTabs);
+    pTree->setAccessibleName(QStringLiteral("Contents"));
     pTree->setHeaderHidden(true);
     AddContents(pTree->invisibleRootItem(), arrContents);
     pTree->expandAll();

@@ -19,7 +19,6 @@ namespace {
 // The page's content size in pixels, which the main window keeps as its least room.
 constexpr QSize PREFERRED_SIZE(480, 450);
 constexpr QColor PICTURE_TRANSPARENT(0, 0, 255);
-constexpr QColor LINK_COLOUR(0, 0, 255);
 
 // Read-only edits without a border read as text on the page: they take the page's colour.
 void ShowOnPageColour(QWidget* pEdit) {
@@ -46,24 +45,29 @@ void CWindowHelpAbout::CreateControls() {
     auto* pTitle =
         AddLineEdit(this, ID_TITLE, {15, 12, 201, 12}, DisplayNameText() + QLatin1Char(' ') + strVersion);
     pTitle->setFrame(false);
+    pTitle->setAccessibleName(QStringLiteral("Program and version"));
     ShowOnPageColour(pTitle);
     auto* pVersion = AddLineEdit(this, ID_VERSION, {276, 119, 21, 12}, strVersion);
     pVersion->setEnabled(false);
+    pVersion->setAccessibleName(QStringLiteral("Version"));
     pVersion->hide();
 
     m_pWebSite = PlaceControl(new QLabel(QString::fromLatin1(PRODUCT_WEB_SITE_TEXT), this), ID_WEB_SITE,
                               {15, 36, 201, 11});
     m_pWebSite->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette linkPalette = m_pWebSite->palette();
-    linkPalette.setColor(QPalette::WindowText, LINK_COLOUR);
+    // Blue on a light desktop; a dark one gives a link colour that reads on it.
+    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
     m_pWebSite->setPalette(linkPalette);
     m_pWebSite->setCursor(Qt::PointingHandCursor);
     m_pWebSite->installEventFilter(this);
 
     auto* pNote = PlaceControl(new QPlainTextEdit(this), ID_NOTE, {15, 48, 201, 30});
     pNote->setReadOnly(true);
+    pNote->setAccessibleName(QStringLiteral("Note"));
     pNote->setFrameShape(QFrame::NoFrame);
     ShowOnPageColour(pNote);
+    FitTextsToControls(*this);
 }
 
 bool CWindowHelpAbout::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -81,5 +85,5 @@ bool CWindowHelpAbout::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void CWindowHelpAbout::paintEvent(QPaintEvent* pEvent) {
     CPage::paintEvent(pEvent);
     QPainter painter(this);
-    painter.drawPixmap(PICTURE_AT, m_picture);
+    painter.drawPixmap(ScaledPixelsX(PICTURE_AT.x()), ScaledPixelsY(PICTURE_AT.y()), m_picture);
 }

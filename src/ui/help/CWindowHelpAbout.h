@@ -18,7 +18,7 @@ public:
     static constexpr int ID_WEB_SITE = 552;
     static constexpr int ID_NOTE = 553;
     static constexpr int IDB_PICTURE = 116;
-    // Where the picture's top-left corner is painted, in the page's pixels.
+    // Where the picture's top-left corner is painted at the reference font; it moves with the texts above.
     static constexpr QPoint PICTURE_AT{100, 150};
 
     explicit CWindowHelpAbout(QWidget* pParent);

@@ -3,12 +3,12 @@
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
 #include "engine/WorkerMessages.h"
+#include "ui/common/CGroupFrame.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,18 +51,19 @@ CWindowProgressUnDelete::~CWindowProgressUnDelete() {
 }
 
 void CWindowProgressUnDelete::CreateControls() {
-    PlaceControl(new QGroupBox(this), -1, {3, 0, 255, 111});
+    PlaceControl(new CGroupFrame(QString(), this), -1, {3, 0, 255, 111});
     AddTextLine(this, 1199, 9, "1");
     m_pFirstCountLine = AddTextLine(this, 1202, 30, "2");
     m_pSecondCountLine = AddTextLine(this, 1203, 51, "3");
     AddTextLine(this, 1200, 72, "4");
     m_pStatusLine = AddTextLine(this, 1201, 93, "5");
-    PlaceControl(new QGroupBox(this), 1220, {3, 117, 255, 33})->hide();
+    PlaceControl(new CGroupFrame(QString(), this), 1220, {3, 117, 255, 33})->hide();
     auto* pBar = PlaceControl(new QProgressBar(this), 1198, {9, 131, 241, 10});
     pBar->setEnabled(false);
     pBar->hide();
     m_pCancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 15, {79, 157, 104, 14});
     connect(m_pCancel, &QPushButton::clicked, this, &CWindowProgressUnDelete::OnCancel);
+    FitTextsToControls(*this);
 }
 
 void CWindowProgressUnDelete::Open() {

@@ -1,7 +1,10 @@
 #include "ui/search/CCustomList.h"
 
+#include "ui/common/DialogUnits.h"
+
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -19,6 +22,7 @@ CCustomList::CCustomList(QWidget* pParent) : QTableView(pParent) {
     setSortingEnabled(false);
     setShowGrid(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // One fixed height for every row: the view then lays out any number of rows without asking each.
@@ -54,7 +58,7 @@ QString CCustomList::WrapTipText(const QString& strText) {
     QStringList arrLines;
     for (const QString& strWord : strText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString strLonger = arrLines.isEmpty() ? strWord : arrLines.last() + QLatin1Char(' ') + strWord;
-        if (!arrLines.isEmpty() && metrics.horizontalAdvance(strLonger) <= MAX_TIP_WIDTH) {
+        if (!arrLines.isEmpty() && metrics.horizontalAdvance(strLonger) <= ScaledPixelsX(MAX_TIP_WIDTH)) {
             arrLines.last() = strLonger;
         } else {
             arrLines.append(strWord);
@@ -83,4 +87,42 @@ void CCustomList::ShowHeaderTip(const QHelpEvent& event) {
     const QRect rectSection(pHeader->sectionViewportPosition(nColumn), 0, pHeader->sectionSize(nColumn),
                             pHeader->viewport()->height());
     QToolTip::showText(event.globalPos(), WrapTipText(strTip), pHeader->viewport(), rectSection);
+}
+
+int CCustomList::ColumnWidthFor(const QString& strText) const {
+    // The item view keeps a focus frame's margin and a pixel clear of the text on either side, and the
+    // grid line takes one more.
+    const int nMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(strText) + 2 * nMargin + 1;
+}
+
+void CCustomList::ShowSortIndicator(int nColumn, bool bAscending) {
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(nColumn, bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CCustomList::HideSortIndicator() {
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+bool CCustomList::viewportEvent(QEvent* pEvent) {
+    if (pEvent->type() == QEvent::ToolTip) {
+        ShowCellTip(static_cast<const QHelpEvent&>(*pEvent));
+        return true;
+    }
+    return QTableView::viewportEvent(pEvent);
+}
+
+void CCustomList::ShowCellTip(const QHelpEvent& event) {
+    const QModelIndex index = indexAt(event.pos());
+    const QString strText = index.data().toString();
+    const QRect rectCell = visualRect(index);
+    if (!index.isValid() || ColumnWidthFor(strText) <= rectCell.width()) {
+        QToolTip::hideText();
+        return;
+    }
+    // As plain text: a file name may look like markup.
+    QToolTip::showText(event.globalPos(),
+                       QStringLiteral("<p style='white-space:pre'>%1</p>").arg(strText.toHtmlEscaped()),
+                       viewport(), rectCell);
 }

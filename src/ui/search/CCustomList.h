@@ -7,12 +7,13 @@ class QHelpEvent;
 
 // The report-style list of the search page: rows selected whole, several at once, grid lines, no editing
 // and no sorting of its own (the page sorts through its model). Each header section may carry a tip,
-// shown while the mouse rests on the section wherever resizing has moved it.
+// shown while the mouse rests on the section wherever resizing has moved it. A cell too narrow for its text
+// cuts it in the middle, since the end of a path tells most, and shows it whole as its tip.
 class CCustomList final : public QTableView {
     Q_OBJECT
 
 public:
-    // Widest a tip's line may be; longer tips wrap.
+    // Widest a tip's line may be at the reference font; longer tips wrap. It scales with the font in use.
     static constexpr int MAX_TIP_WIDTH = 100;
 
     explicit CCustomList(QWidget* pParent = nullptr);
@@ -26,6 +27,12 @@ public:
     // strText as a tip shows it: broken at blanks into lines at most MAX_TIP_WIDTH pixels wide in the tip
     // font; a word wider than that keeps a line to itself.
     static QString WrapTipText(const QString& strText);
+    // The width a column needs to show strText whole in a cell.
+    int ColumnWidthFor(const QString& strText) const;
+    // Shows an arrow in the head of nColumn for the order the rows are in; or none, for rows in their
+    // own order.
+    void ShowSortIndicator(int nColumn, bool bAscending);
+    void HideSortIndicator();
 
 signals:
     // The left mouse button clicked header section nColumn; other buttons are not reported.
@@ -33,10 +40,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    bool viewportEvent(QEvent* pEvent) override;
 
 private:
     // Shows the tip of the section under the event's point, or hides the tip shown when it has none.
     void ShowHeaderTip(const QHelpEvent& event);
+    // Shows a cell's full text while the cell cuts it, and no tip otherwise.
+    void ShowCellTip(const QHelpEvent& event);
 
     QHash<int, QString> m_mapHeaderTips;
 };

@@ -1,7 +1,9 @@
 #include "ui/search/CWindowWiperEntries.h"
 
 #include "app/CAppData.h"
+#include "engine/CScanEntriesThread.h"
 #include "engine/ComputeCriteria.h"
+#include "ui/common/CGroupFrame.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/FolderChooser.h"
 #include "ui/common/MessageBoxes.h"
@@ -9,12 +11,11 @@
 #include "ui/search/CCustomList.h"
 #include "ui/search/CResultsModel.h"
 #include "ui/search/DataExchange.h"
-#include "ui/search/TypableDateFormat.h"
+#include "ui/search/DatePickerFormat.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,15 +73,21 @@ constexpr std::int32_t SIZE_RANGE_STEP = 10;
 struct ColumnSpec {
     const char* m_pszHeading;
     const char* m_pszTip;
+    // At the reference font; the column is never narrower than its widest text, when it names one.
     int m_nWidth;
+    const char* m_pszWidest = nullptr;
 };
+
+// The largest row number the list can show.
+constexpr char WIDEST_ROW_NUMBER[] = "100000";
 
 // Of the locations list's cells and headings alike.
 constexpr Qt::Alignment LOCATION_ALIGNMENT = Qt::AlignCenter;
-constexpr ColumnSpec LOCATION_COLUMNS[] = {{"N", "N", 30}, {"Disk/Folder", "Disk/Folder", 345}};
-constexpr ColumnSpec RESULT_COLUMNS[] = {{"N", "Number", 30},       {"Name", "File Name", 130},
-                                         {"Type", "File Type", 45}, {"Location", "File Location", 150},
-                                         {"Size", "File Size", 75}, {"Date", "Date", 150}};
+constexpr ColumnSpec LOCATION_COLUMNS[] = {{"N", "N", 30, WIDEST_ROW_NUMBER},
+                                           {"Disk/Folder", "Disk/Folder", 345}};
+constexpr ColumnSpec RESULT_COLUMNS[] = {
+    {"N", "Number", 30, WIDEST_ROW_NUMBER}, {"Name", "File Name", 130}, {"Type", "File Type", 45},
+    {"Location", "File Location", 150},     {"Size", "File Size", 75},  {"Date", "Date", 150}};
 
 QComboBox* AddChoiceList(QWidget* pParent, int nId, const QRect& rect, const QStringList& arrItems) {
     auto* pList = PlaceControl(new QComboBox(pParent), nId, rect);
@@ -96,7 +103,7 @@ QLineEdit* AddNumberEdit(QWidget* pParent, int nId, const QRect& rect) {
 
 QDateTimeEdit* AddDatePicker(QWidget* pParent, int nId, const QRect& rect) {
     auto* pPicker = PlaceControl(new QDateTimeEdit(pParent), nId, rect);
-    pPicker->setDisplayFormat(TypableDateFormat(QLocale()));
+    pPicker->setDisplayFormat(FittingDateFormat(*pPicker, pPicker->locale()));
     pPicker->setCalendarPopup(true);
     pPicker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return pPicker;
@@ -109,8 +116,8 @@ QDateTimeEdit* AddTimePicker(QWidget* pParent, int nId, const QRect& rect) {
     return pPicker;
 }
 
-QGroupBox* AddFrame(QWidget* pParent, int nId, const QRect& rect, const char* pszTitle) {
-    return PlaceControl(new QGroupBox(QString::fromLatin1(pszTitle), pParent), nId, rect);
+CGroupFrame* AddFrame(QWidget* pParent, int nId, const QRect& rect, const char* pszTitle) {
+    return PlaceControl(new CGroupFrame(QString::fromLatin1(pszTitle), pParent), nId, rect);
 }
 
 QLabel* AddLabel(QWidget* pParent, int nId, const QRect& rect, const char* pszText) {
@@ -122,6 +129,17 @@ QPushButton* AddButton(QWidget* pParent, int nId, const QRect& rect, const char*
     // Enter presses the focused button, as in a dialog.
     pButton->setAutoDefault(true);
     return pButton;
+}
+
+QString TotalsText(std::int64_t nCount) {
+    return QStringLiteral("Total number of found files: %1").arg(nCount);
+}
+
+// The totals line has room for the largest count a search can reach.
+int TotalsWidth(const QLabel& totals) {
+    const QString strWidest = TotalsText(CScanEntriesThread::RESULT_LIMIT);
+    const int nWidest = totals.fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, strWidest).width();
+    return std::max(ScaledPixelsX(200), nWidest);
 }
 
 void SetControlState(QWidget* pControl, bool bEnabled, bool bVisible) {
@@ -144,7 +162,10 @@ void SetUpList(CCustomList& list, std::span<const ColumnSpec> arrColumns) {
     list.EnableHeaderTips();
     for (std::size_t i = 0; i < arrColumns.size(); ++i) {
         const int nColumn = static_cast<int>(i);
-        list.setColumnWidth(nColumn, arrColumns[i].m_nWidth);
+        const ColumnSpec& column = arrColumns[i];
+        const int nWidest =
+            column.m_pszWidest != nullptr ? list.ColumnWidthFor(QString::fromLatin1(column.m_pszWidest)) : 0;
+        list.setColumnWidth(nColumn, std::max(ScaledPixelsX(column.m_nWidth), nWidest));
         list.SetHeaderTip(nColumn, QString::fromLatin1(arrColumns[i].m_pszTip));
     }
 }
@@ -154,8 +175,10 @@ void SetUpList(CCustomList& list, std::span<const ColumnSpec> arrColumns) {
 CWindowWiperEntries::CWindowWiperEntries(CAppData& appData, QWidget* pParent)
     : CPage(TEMPLATE_ID, PREFERRED_SIZE, pParent), m_appData(appData) {
     CreateControls();
+    NameControls();
+    FitTextsToControls(*this);
     // The frames come late in the tab order but lie under the controls they hold.
-    for (QGroupBox* pFrame : findChildren<QGroupBox*>()) {
+    for (CGroupFrame* pFrame : findChildren<CGroupFrame*>()) {
         pFrame->lower();
     }
     // Owned by the main window, whose corner it opens at; it goes with the page it serves.
@@ -177,8 +200,6 @@ void CWindowWiperEntries::CreateControls() {
     // Each starts a group of its own; the page keeps them exclusive.
     m_pAllFiles->setAutoExclusive(false);
     m_pSpecifyType->setAutoExclusive(false);
-    WidenToFitText(*m_pAllFiles);
-    WidenToFitText(*m_pSpecifyType);
     m_pPattern = PlaceControl(new QLineEdit(this), ID_PATTERN, {215, 8, 73, 12});
     m_pStamp =
         AddChoiceList(this, ID_STAMP, {25, 29, 70, 12}, {"Created Date", "Modified Date", "Accessed Date"});
@@ -215,6 +236,27 @@ void CWindowWiperEntries::CreateControls() {
     m_pLocations->setModel(m_pLocationsModel);
     m_pResultsModel = new CResultsModel(m_appData, this);
     m_pResults->setModel(m_pResultsModel);
+}
+
+// The names screen readers and accessibility tools know the inputs by: the caption or label beside each.
+void CWindowWiperEntries::NameControls() {
+    const std::pair<QWidget*, const char*> arrNames[] = {{m_pPattern, "Specify type"},
+                                                         {m_pStamp, "Date"},
+                                                         {m_pDateMode, "Date condition"},
+                                                         {m_pPrecision, "Date precision"},
+                                                         {m_pFromDate, "From date"},
+                                                         {m_pFromTime, "From time"},
+                                                         {m_pToDate, "To date"},
+                                                         {m_pToTime, "To time"},
+                                                         {m_pSizeMode, "Size"},
+                                                         {m_pUnit, "Size unit"},
+                                                         {m_pSizeFrom, "Size from"},
+                                                         {m_pSizeTo, "Size to"},
+                                                         {m_pLocations, "Search Locations"},
+                                                         {m_pResults, "Search Results"}};
+    for (const auto& [pControl, pszName] : arrNames) {
+        pControl->setAccessibleName(QString::fromLatin1(pszName));
+    }
 }
 
 void CWindowWiperEntries::ConnectControls() {
@@ -445,7 +487,9 @@ void CWindowWiperEntries::DisableFind() {
 
 void CWindowWiperEntries::RefreshResults() {
     m_pResultsModel->Refresh();
-    m_pTotals->setText(QStringLiteral("Total number of found files: %1").arg(m_appData.m_nFoundCount.load()));
+    // Refreshed rows are in the table's order.
+    m_pResults->HideSortIndicator();
+    m_pTotals->setText(TotalsText(m_appData.m_nFoundCount.load()));
     m_pTotals->show();
     if (m_appData.m_nRequestedJob == CAppData::JOB_NONE && m_appData.m_nActivity == CAppData::JOB_NONE) {
         m_pFind->setEnabled(true);
@@ -534,6 +578,9 @@ void CWindowWiperEntries::OnEmptyList() {
 
 void CWindowWiperEntries::OnHeaderClick(int nColumn) {
     m_pResultsModel->SortByColumn(nColumn);
+    if (m_pResultsModel->SortedColumn() == nColumn) {
+        m_pResults->ShowSortIndicator(nColumn, m_pResultsModel->SortAscending());
+    }
 }
 
 void CWindowWiperEntries::CollectMarkedRows() {
@@ -568,8 +615,12 @@ void CWindowWiperEntries::resizeEvent(QResizeEvent* pEvent) {
     CPage::resizeEvent(pEvent);
     const int nWidth = width();
     const int nHeight = height();
-    m_pResultsFrame->setGeometry(6, 300, nWidth - 12, nHeight - 310);
-    m_pResults->setGeometry(9, 315, nWidth - 18, nHeight - 355);
-    m_pDelete->setGeometry(nWidth - 158, nHeight - 39, 150, 25);
-    m_pTotals->setGeometry(9, nHeight - 39, 200, 25);
+    m_pResultsFrame->setGeometry(ScaledPixelsX(6), ScaledPixelsY(300), nWidth - ScaledPixelsX(12),
+                                 nHeight - ScaledPixelsY(310));
+    m_pResults->setGeometry(ScaledPixelsX(9), ScaledPixelsY(315), nWidth - ScaledPixelsX(18),
+                            nHeight - ScaledPixelsY(355));
+    m_pDelete->setGeometry(nWidth - ScaledPixelsX(158), nHeight - ScaledPixelsY(39), ScaledPixelsX(150),
+                           ScaledPixelsY(25));
+    m_pTotals->setGeometry(ScaledPixelsX(9), nHeight - ScaledPixelsY(39), TotalsWidth(*m_pTotals),
+                           ScaledPixelsY(25));
 }

@@ -57,6 +57,7 @@ protected:
 
 private:
     void CreateControls();
+    void NameControls();
     void ConnectControls();
     void OnInitDialog();
     void DoDataExchange(bool bIn);

@@ -27,9 +27,11 @@ void CCheckPassword::CreateControls() {
     pLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pEdit = PlaceControl(new QLineEdit(this), 1055, {55, 5, 100, 12});
     m_pEdit->setEchoMode(QLineEdit::Password);
+    m_pEdit->setAccessibleName(pLabel->text());
     auto* pOk = PlaceControl(new QPushButton(QStringLiteral("Ok"), this), 1, {55, 17, 100, 12});
     pOk->setDefault(true);
     connect(pOk, &QPushButton::clicked, this, &CCheckPassword::OnOk);
+    FitTextsToControls(*this);
     m_pEdit->setFocus();
 }
 

@@ -3,11 +3,11 @@
 #include "app/CAppData.h"
 #include "app/DisplayName.h"
 #include "platform/AutostartEntry.h"
+#include "ui/common/CGroupFrame.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +21,7 @@ constexpr int PLACEHOLDER_LENGTH = 8;
 constexpr int ID_STATIC = -1;
 
 QCheckBox* AddCheckBox(QWidget* pParent, int nId, const QString& strText, const QRect& rect) {
-    auto* pCheck = PlaceControl(new QCheckBox(strText, pParent), nId, rect);
-    WidenToFitText(*pCheck);
-    return pCheck;
+    return PlaceControl(new QCheckBox(strText, pParent), nId, rect);
 }
 
 QLineEdit* AddPasswordEdit(QWidget* pParent, int nId, const QRect& rect) {
@@ -47,17 +45,20 @@ CWindowSettings::CWindowSettings(CAppData& appData, QWidget* pParent, std::strin
 }
 
 void CWindowSettings::CreateControls() {
-    PlaceControl(new QGroupBox(this), ID_STATIC, {4, 0, 309, 24});
+    PlaceControl(new CGroupFrame(QString(), this), ID_STATIC, {4, 0, 309, 24});
     m_pStartCheck =
-        AddCheckBox(this, ID_START_WITH_SESSION, QStringLiteral("Start with Windows"), {11, 10, 76, 8});
-    PlaceControl(new QGroupBox(this), ID_STATIC, {4, 23, 309, 40});
+        AddCheckBox(this, ID_START_WITH_SESSION, QStringLiteral("Start at login"), {11, 10, 76, 8});
+    PlaceControl(new CGroupFrame(QString(), this), ID_STATIC, {4, 23, 309, 40});
     m_pProtectCheck =
         AddCheckBox(this, ID_PROTECT, QStringLiteral("Protect with password"), {11, 31, 188, 8});
     m_pPassword = AddPasswordEdit(this, ID_PASSWORD, {11, 45, 85, 12});
+    m_pPassword->setAccessibleName(QStringLiteral("Password"));
     PlaceControl(new QLabel(QStringLiteral("(re-enter password)"), this), ID_STATIC, {149, 42, 67, 8});
     m_pConfirmation = AddPasswordEdit(this, ID_CONFIRMATION, {221, 45, 85, 12});
+    m_pConfirmation->setAccessibleName(QStringLiteral("Re-enter password"));
     m_pApply = AddDisabledButton(this, ID_APPLY, QStringLiteral("Apply"), {9, 68, 60, 12});
     m_pReset = AddDisabledButton(this, ID_RESET, QStringLiteral("Reset"), {248, 68, 60, 12});
+    FitTextsToControls(*this);
 
     // clicked and textEdited come from the user only, so the page's own filling never counts as a change.
     connect(m_pStartCheck, &QCheckBox::clicked, this, &CWindowSettings::MarkChanged);

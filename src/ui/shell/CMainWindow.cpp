@@ -6,6 +6,7 @@
 #include "ui/common/CModalRun.h"
 #include "ui/common/CPage.h"
 #include "ui/common/CWindowMessage.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/common/DisplayNameText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowMessages.h"
@@ -28,6 +29,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -61,7 +63,9 @@ CMainWindow::CMainWindow(CAppData& appData) : QWidget(nullptr), m_appData(appDat
 CMainWindow::~CMainWindow() = default;
 
 int CMainWindow::InitializeMainWindow() {
-    m_appData.LoadSettings();
+    if (!m_appData.LoadSettings()) {
+        ScaleDefaultPlacement();
+    }
     m_arrProducts = PickProductEntries(std::random_device()());
     CreateToolBar();
     m_pRightPanel = new CWindowRightPanel(this);
@@ -78,6 +82,13 @@ int CMainWindow::InitializeMainWindow() {
                 m_appData.m_nWindowHeight);
     ApplyShowCommand(*this, m_appData.m_nShowState);
     return 1;
+}
+
+// The defaults hold at the reference font; a stored placement is the user's own and stays in pixels.
+void CMainWindow::ScaleDefaultPlacement() {
+    m_appData.m_nWindowWidth = ScaledPixelsX(m_appData.m_nWindowWidth);
+    m_appData.m_nWindowHeight = ScaledPixelsY(m_appData.m_nWindowHeight);
+    m_appData.m_nDividerPos = ScaledPixelsX(m_appData.m_nDividerPos);
 }
 
 void CMainWindow::CreateToolBar() {
@@ -247,7 +258,10 @@ void CMainWindow::SetDividerLimits() {
 void CMainWindow::ApplyMinimumSize() {
     const int nPanelWidth = m_pLeftPanel != nullptr ? m_pLeftPanel->width() + MINIMUM_WIDTH_SLACK : 0;
     const int nToolBarHeight = m_pToolBar != nullptr ? m_pToolBar->height() : 0;
-    setMinimumSize(m_nPageWidth + nPanelWidth, m_nPageHeight + nToolBarHeight);
+    // A large font can ask for more than the screen has; the window must still fit on it.
+    const QSize sizeScreen = screen()->availableGeometry().size();
+    setMinimumSize(std::min(m_nPageWidth + nPanelWidth, sizeScreen.width()),
+                   std::min(m_nPageHeight + nToolBarHeight, sizeScreen.height()));
 }
 
 void CMainWindow::closeEvent(QCloseEvent* pEvent) {

@@ -71,6 +71,7 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    void ScaleDefaultPlacement();
     void CreateToolBar();
     void CreatePages();
     void AddPage(int nKey, CPage* pPage);

@@ -1,5 +1,6 @@
 #include "ui/shell/CTrayMenu.h"
 
+#include "ui/common/DialogUnits.h"
 #include "ui/common/DisplayNameText.h"
 #include "ui/common/KeyedBitmap.h"
 
@@ -97,15 +98,28 @@ void CTrayMenu::AddSeparator() {
     m_arrItems.push_back(item);
 }
 
+int CTrayMenu::ItemHeight() {
+    // Never lower than its picture.
+    return std::max(ScaledPixelsY(ITEM_HEIGHT), ICON_WIDTH);
+}
+
+int CTrayMenu::BannerHeight() {
+    return ScaledPixelsY(BANNER_HEIGHT);
+}
+
+int CTrayMenu::MinTextWidth() {
+    return ScaledPixelsX(MIN_TEXT_WIDTH);
+}
+
 QSize CTrayMenu::MeasureItem(const CTrayMenuItem& item) const {
-    int nHeight = ITEM_HEIGHT;
+    int nHeight = ItemHeight();
     if (item.m_bBanner) {
-        nHeight = BANNER_HEIGHT;
+        nHeight = BannerHeight();
     } else if (item.m_nCommand == 0) {
         nHeight = SEPARATOR_HEIGHT;
     }
     const int nTextWidth = fontMetrics().horizontalAdvance(item.m_strText);
-    return {ICON_WIDTH + STRIP_WIDTH + std::max(MIN_TEXT_WIDTH, nTextWidth), nHeight};
+    return {ICON_WIDTH + STRIP_WIDTH + std::max(MinTextWidth(), nTextWidth), nHeight};
 }
 
 // Every entry is as wide as the widest one, as in any menu.
@@ -123,6 +137,10 @@ void CTrayMenu::LayOutItems() {
         nTop += nHeight;
     }
     setFixedSize(nWidth + 2 * FRAME_WIDTH, nTop + 2 * FRAME_WIDTH);
+}
+
+int CTrayMenu::StripBottom() const {
+    return m_arrItemRects.back().bottom() + 1;
 }
 
 QRect CTrayMenu::ItemRect(int nPosition) const {
@@ -219,7 +237,7 @@ void CTrayMenu::PaintSeparator(QPainter& painter, const QRect& rectFull) const {
 }
 
 void CTrayMenu::PaintStrip(QPainter& painter) const {
-    const QRect rectStrip(0, BANNER_HEIGHT, STRIP_WIDTH, STRIP_BOTTOM - BANNER_HEIGHT);
+    const QRect rectStrip(0, BannerHeight(), STRIP_WIDTH, StripBottom() - BannerHeight());
     QLinearGradient gradient(rectStrip.topLeft(), rectStrip.bottomLeft());
     gradient.setColorAt(0, GRADIENT_DARK);
     gradient.setColorAt(1, GRADIENT_LIGHT);
@@ -232,7 +250,7 @@ void CTrayMenu::PaintStrip(QPainter& painter) const {
     painter.setFont(fontStrip);
     painter.setPen(Qt::white);
     // Turned a quarter to the left, the text starts at the strip's bottom and runs upwards.
-    painter.translate(0, STRIP_BOTTOM);
+    painter.translate(0, StripBottom());
     painter.rotate(-90);
     painter.drawText(QRect(0, 0, rectStrip.height(), STRIP_TEXT_WIDTH),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, STRIP_TEXT);

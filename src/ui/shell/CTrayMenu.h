@@ -21,14 +21,17 @@ public:
     static constexpr int CMD_OPEN_MAIN_WINDOW = 306;
     static constexpr int CMD_CHECK_UPDATES = 308;
 
-    // Drawing metrics, in pixels.
+    // Drawing metrics, in pixels. Those that hold text are for the reference font and scale with the font
+    // in use (ItemHeight, BannerHeight, MinTextWidth); the pictures' and the strip's stay.
     static constexpr int ITEM_HEIGHT = 20;
     static constexpr int BANNER_HEIGHT = 25;
     static constexpr int SEPARATOR_HEIGHT = 6;
     static constexpr int MIN_TEXT_WIDTH = 100;
     static constexpr int ICON_WIDTH = 20;
     static constexpr int STRIP_WIDTH = 25;
-    static constexpr int STRIP_BOTTOM = 215;
+    static int ItemHeight();
+    static int BannerHeight();
+    static int MinTextWidth();
 
     // A closed popup whose first and last entries name the two products; pParent owns it.
     CTrayMenu(const QString& strFirstProduct, const QString& strSecondProduct, QWidget* pParent);
@@ -40,6 +43,8 @@ public:
     const std::vector<CTrayMenuItem>& Items() const { return m_arrItems; }
     // Where the entry at nPosition lies in the popup.
     QRect ItemRect(int nPosition) const;
+    // The bottom of the last entry, where the strip ends: 215 at the reference font.
+    int StripBottom() const;
     // The position of the selected entry, -1 for none.
     int SelectedItem() const { return m_nSelected; }
 

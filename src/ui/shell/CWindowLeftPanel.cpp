@@ -41,6 +41,7 @@ CWindowLeftPanel::CWindowLeftPanel(QObject* pOwner, QWidget* pParent) : QWidget(
 
 void CWindowLeftPanel::CreateTree() {
     m_pTree = new QTreeWidget(this);
+    m_pTree->setAccessibleName(QStringLiteral("Pages"));
     m_pTree->setObjectName(QString::number(TREE_ID));
     m_pTree->setGeometry(rect());
     m_pTree->setHeaderHidden(true);

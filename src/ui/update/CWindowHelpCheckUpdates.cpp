@@ -68,13 +68,14 @@ CWindowHelpCheckUpdates::~CWindowHelpCheckUpdates() {
 void CWindowHelpCheckUpdates::CreateControls() {
     m_pLog = PlaceControl(new QTextBrowser(this), ID_LOG, {5, 5, 300, 200});
     m_pLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pLog->setAccessibleName(QStringLiteral("Update check log"));
     // The log is only ever replaced whole: keeping each replacement to undo would cost its size again.
     m_pLog->setUndoRedoEnabled(false);
     // Links are shown and may be clicked, but open nothing.
     m_pLog->setOpenLinks(false);
     m_pLog->setOpenExternalLinks(false);
     QPalette palette = m_pLog->palette();
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     m_pLog->setPalette(palette);
 

@@ -2,6 +2,7 @@
 #include "ui/common/CAnswerBox.h"
 #include "ui/common/CAnswerBoxFull.h"
 #include "ui/common/CMessageBox.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,7 +20,7 @@ namespace {
 
 enum class Kind { Notice, YesNo, Choice };
 
-// A button's place, left and size; its top is always 35 below the text.
+// A button's place, left and size at the reference font; its top is always 35 below the text there.
 struct ButtonPlace {
     int m_nId;
     int m_nLeft;
@@ -25,7 +28,8 @@ struct ButtonPlace {
     int m_nHeight;
 };
 
-// What each box looks like around a text of height H.
+// What each box looks like around a text of height H, at the reference font; every figure scales with the
+// font in use.
 struct BoxCase {
     const char* m_pszName;
     Kind m_kind;
@@ -79,8 +83,9 @@ QTextEdit& TextOf(const QDialog& box) {
     return *pText;
 }
 
+// The text's layout starts each line on a whole pixel.
 int LineHeight() {
-    return QFontMetrics(QApplication::font()).lineSpacing();
+    return qCeil(QFontMetricsF(QApplication::font()).lineSpacing());
 }
 
 // Where the first line's text starts inside the text control, alignment included.
@@ -96,21 +101,39 @@ qreal FirstLineWidth(const QTextEdit& text) {
 
 class BoxLayout : public testing::TestWithParam<BoxCase> {
 protected:
+    // The widened text, kept clear of the frame's right line, which is two pixels wide.
+    static int TextWidth() {
+        const int nInsideFrame =
+            ScaledPixelsX(5) + ScaledPixelsX(GetParam().m_nFrameWidth) - 2 - ScaledPixelsX(15);
+        return std::min(ScaledPixelsX(GetParam().m_nTextWidth), nInsideFrame);
+    }
+    static int CentredWidth() { return ScaledPixelsX(GetParam().m_nCentredWidth); }
+    static int MeasureWidth() { return ScaledPixelsX(GetParam().m_nMeasureWidth); }
+    // Where the text lies: 15, 20 at the reference font.
+    static QRect TextRect(int nWidth, int nHeight) {
+        return {ScaledPixelsX(15), ScaledPixelsY(20), nWidth, nHeight};
+    }
+
     // Checks the frame, the buttons and the box's size around a text of height nTextHeight.
     static void ExpectLaidOutAround(const QDialog& box, int nTextHeight) {
         const BoxCase& boxCase = GetParam();
         const auto* pFrame = box.findChild<QGroupBox*>("-1");
         ASSERT_NE(pFrame, nullptr);
-        EXPECT_EQ(pFrame->geometry(), QRect(5, 0, boxCase.m_nFrameWidth, nTextHeight + 30));
+        EXPECT_EQ(pFrame->geometry(), QRect(ScaledPixelsX(5), 0, ScaledPixelsX(boxCase.m_nFrameWidth),
+                                            nTextHeight + ScaledPixelsY(30)));
+        EXPECT_LE(TextOf(box).geometry().right(), pFrame->geometry().right() - 2)
+            << "the text crosses the frame";
         for (const ButtonPlace& place : boxCase.m_arrButtons) {
             const auto* pButton = box.findChild<QPushButton*>(QString::number(place.m_nId));
             ASSERT_NE(pButton, nullptr) << place.m_nId;
             EXPECT_EQ(pButton->geometry(),
-                      QRect(place.m_nLeft, nTextHeight + 35, place.m_nWidth, place.m_nHeight))
+                      QRect(ScaledPixelsX(place.m_nLeft), nTextHeight + ScaledPixelsY(35),
+                            ScaledPixelsX(place.m_nWidth), ScaledPixelsY(place.m_nHeight)))
                 << place.m_nId;
         }
         EXPECT_EQ(box.findChildren<QPushButton*>().size(), boxCase.m_arrButtons.size());
-        EXPECT_EQ(box.size(), QSize(boxCase.m_nBoxWidth, nTextHeight + boxCase.m_nHeightBelowText));
+        EXPECT_EQ(box.size(), QSize(ScaledPixelsX(boxCase.m_nBoxWidth),
+                                    nTextHeight + ScaledPixelsY(boxCase.m_nHeightBelowText)));
         EXPECT_EQ(box.minimumSize(), box.maximumSize());
     }
 };
@@ -119,8 +142,8 @@ TEST_P(BoxLayout, EmptyTextIsOneCentredLine) {
     const auto pBox = MakeBox(GetParam().m_kind, "");
     const QTextEdit& text = TextOf(*pBox);
 
-    EXPECT_EQ(text.geometry(), QRect(15, 20, GetParam().m_nCentredWidth, LineHeight()));
-    EXPECT_DOUBLE_EQ(FirstLineLeft(text), GetParam().m_nCentredWidth / 2.0);
+    EXPECT_EQ(text.geometry(), TextRect(CentredWidth(), LineHeight()));
+    EXPECT_DOUBLE_EQ(FirstLineLeft(text), CentredWidth() / 2.0);
     ExpectLaidOutAround(*pBox, LineHeight());
 }
 
@@ -133,7 +156,7 @@ TEST_P(BoxLayout, ResultLimitNoticeIsAtLeastThreeLinesHigh) {
 
     EXPECT_GE(text.height(), 3 * LineHeight());
     EXPECT_EQ(text.height() % LineHeight(), 0);
-    EXPECT_EQ(text.geometry(), QRect(15, 20, GetParam().m_nTextWidth, text.height()));
+    EXPECT_EQ(text.geometry(), TextRect(TextWidth(), text.height()));
     EXPECT_EQ(FirstLineLeft(text), 0);
     ExpectLaidOutAround(*pBox, text.height());
 }
@@ -168,33 +191,51 @@ QString TextFittingOnlyWhenWidened(const QFont& font, int nMeasureWidth) {
 
 TEST_P(BoxLayout, TextOfTwoLinesUntilWidenedIsCentredAtTwoLinesHigh) {
     const QFont font = TextOf(*MakeBox(GetParam().m_kind, "")).font();
-    const QString strText = TextFittingOnlyWhenWidened(font, GetParam().m_nMeasureWidth);
-    ASSERT_LT(QFontMetricsF(font).horizontalAdvance(strText), GetParam().m_nMeasureWidth + 10);
+    const QString strText = TextFittingOnlyWhenWidened(font, MeasureWidth());
+    ASSERT_LT(QFontMetricsF(font).horizontalAdvance(strText), MeasureWidth() + 10);
 
     const auto pBox = MakeBox(GetParam().m_kind, strText);
     const QTextEdit& text = TextOf(*pBox);
 
-    EXPECT_EQ(text.geometry(), QRect(15, 20, GetParam().m_nCentredWidth, 2 * LineHeight()));
+    EXPECT_EQ(text.geometry(), TextRect(CentredWidth(), 2 * LineHeight()));
     EXPECT_LE(text.document()->size().height(), text.height()) << "the text is cut off";
-    EXPECT_NEAR(FirstLineLeft(text), (GetParam().m_nCentredWidth - FirstLineWidth(text)) / 2, 1.0);
+    EXPECT_NEAR(FirstLineLeft(text), (CentredWidth() - FirstLineWidth(text)) / 2, 1.0);
     ExpectLaidOutAround(*pBox, 2 * LineHeight());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxLayout, testing::ValuesIn(BOX_CASES),
                          [](const auto& paramInfo) { return paramInfo.param.m_pszName; });
 
-TEST(BoxLook, TextIsBlackReadOnlyAndNeverFocused) {
+// Sets the application's window text colour for a test, and puts the palette back afterwards.
+class WindowTextScope {
+public:
+    explicit WindowTextScope(const QColor& colour) {
+        QPalette palette = m_paletteBefore;
+        palette.setColor(QPalette::WindowText, colour);
+        QApplication::setPalette(palette);
+    }
+    ~WindowTextScope() { QApplication::setPalette(m_paletteBefore); }
+
+private:
+    const QPalette m_paletteBefore = QApplication::palette();
+};
+
+TEST(BoxLook, TextIsInTheAppFontAndWindowTextReadOnlyAndNeverFocused) {
+    // Neither black nor a default of any style, so only the window text can give it.
+    const QColor windowText(40, 90, 20);
+    const WindowTextScope scope(windowText);
     const auto pBox = MakeBox(Kind::Notice, "Cannot delete the file.");
     const QTextEdit& text = TextOf(*pBox);
 
-    EXPECT_EQ(text.font().family(), "MS Sans Serif");
-    EXPECT_EQ(text.font().pixelSize(), 11);
+    EXPECT_EQ(text.font().family(), QApplication::font().family());
+    EXPECT_EQ(text.font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_EQ(text.font().pixelSize(), QApplication::font().pixelSize());
     EXPECT_TRUE(text.isReadOnly());
     EXPECT_EQ(text.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(text.frameShape(), QFrame::NoFrame);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        EXPECT_EQ(text.palette().color(group, QPalette::Text), QColor(Qt::black)) << group;
-    }
+    // A disabled control draws its text in the disabled colours.
+    EXPECT_FALSE(text.isEnabled());
+    EXPECT_EQ(text.palette().color(QPalette::Disabled, QPalette::Text), windowText);
 }
 
 TEST(BoxLook, ButtonsTakeTheTabOrderOfTheirTemplates) {

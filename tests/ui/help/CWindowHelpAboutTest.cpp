@@ -2,6 +2,7 @@
 
 #include "COpenedUrls.h"
 #include "UserMouse.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,11 @@
 namespace {
 
 constexpr QColor PURE_BLUE(0, 0, 255);
+
+// Where the page paints the picture's top-left corner in the font in use.
+QPoint PictureAt() {
+    return {ScaledPixelsX(CWindowHelpAbout::PICTURE_AT.x()), ScaledPixelsY(CWindowHelpAbout::PICTURE_AT.y())};
+}
 
 class WindowHelpAboutTest : public testing::Test {
 protected:
@@ -82,7 +88,7 @@ TEST_F(WindowHelpAboutTest, HandCursorOverTheLinkArrowElsewhere) {
     EXPECT_EQ(m_page.childAt(overLink), &Link());
     EXPECT_EQ(Link().cursor().shape(), Qt::PointingHandCursor);
     // Over the picture no control lies: the page's own cursor shows.
-    const QPoint overPicture = CWindowHelpAbout::PICTURE_AT + QPoint(125, 125);
+    const QPoint overPicture = PictureAt() + QPoint(125, 125);
     EXPECT_EQ(m_page.childAt(overPicture), nullptr);
     EXPECT_EQ(m_page.cursor().shape(), Qt::ArrowCursor);
 }
@@ -95,7 +101,7 @@ TEST_F(WindowHelpAboutTest, ClickingTheLinkOpensTheWebSite) {
 
 TEST_F(WindowHelpAboutTest, ClickingElsewhereOpensNothing) {
     COpenedUrls opened;
-    UserClickAt(m_page, CWindowHelpAbout::PICTURE_AT + QPoint(10, 10));
+    UserClickAt(m_page, PictureAt() + QPoint(10, 10));
     UserClick(Control<QLineEdit>(CWindowHelpAbout::ID_TITLE));
     EXPECT_TRUE(opened.Urls().empty());
 }
@@ -111,7 +117,7 @@ TEST_F(WindowHelpAboutTest, PicturePaintedAt100150WithBlueLeftTransparent) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
-            const QColor shown = shot.pixelColor(CWindowHelpAbout::PICTURE_AT + QPoint(x, y));
+            const QColor shown = shot.pixelColor(PictureAt() + QPoint(x, y));
             if (pixel == PURE_BLUE) {
                 ++nBlue;
                 ASSERT_EQ(shown, background) << x << "," << y;
@@ -125,7 +131,7 @@ TEST_F(WindowHelpAboutTest, PicturePaintedAt100150WithBlueLeftTransparent) {
     EXPECT_GT(nBlue, 1000);
     EXPECT_GT(nDrawn, 1000);
     // Just outside the picture the page is bare.
-    EXPECT_EQ(shot.pixelColor(CWindowHelpAbout::PICTURE_AT - QPoint(1, 1)), background);
+    EXPECT_EQ(shot.pixelColor(PictureAt() - QPoint(1, 1)), background);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "EnvironmentScope.h"
 #include "TempTree.h"
 #include "UserMouse.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,19 +225,20 @@ TEST_F(WindowHelpTest, ALinkClimbingOutOfTheHelpFileStaysInsideIt) {
 TEST_F(WindowHelpTest, TheContentsPaneStartsAt250PixelsWithItsTabOnTop) {
     Open();
     auto& tabs = Find<QTabWidget>();
-    EXPECT_EQ(tabs.width(), 250);
+    EXPECT_EQ(tabs.width(), ScaledPixelsX(250));
     EXPECT_EQ(tabs.tabPosition(), QTabWidget::North);
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("Contents"));
 }
 
 TEST_F(WindowHelpTest, TheHelpWindowFillsThePageOnEveryResize) {
     CWindowHelp& page = Open();
-    for (const QSize size : {QSize(480, 450), QSize(900, 700), QSize(300, 200), QSize(640, 480)}) {
+    for (const QSize sizeReference : {QSize(480, 450), QSize(900, 700), QSize(300, 200), QSize(640, 480)}) {
+        const QSize size = ScaledSize(sizeReference);
         m_host.resize(size);
         page.resize(size);
         EXPECT_EQ(HelpWindow().geometry(), QRect(QPoint(0, 0), size));
     }
-    EXPECT_EQ(Find<QTabWidget>().width(), 250);
+    EXPECT_EQ(Find<QTabWidget>().width(), ScaledPixelsX(250));
 }
 
 // A help file that is missing or not a help file leaves a blank page, with no message box.

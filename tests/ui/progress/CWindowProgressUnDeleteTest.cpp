@@ -80,7 +80,7 @@ protected:
 TEST_F(ProgressWindowTest, OpensAtItsOwnersCornerWithTheTemplatesControls) {
     Start(CAppData::JOB_SEARCH);
 
-    EXPECT_EQ(m_window.size(), QSize(396, 308));
+    EXPECT_EQ(m_window.size(), QSize(DialogUnitsToPixelsX(264), DialogUnitsToPixelsY(190)));
     EXPECT_EQ(m_window.pos(), m_owner.mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(CancelButton()->geometry(), DialogRect(79, 157, 104, 14));
     EXPECT_TRUE(CancelButton()->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "UserMouse.h"
 #include "app/CAppData.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/search/CResultsModel.h"
 
 #include <QApplication>
@@ -89,6 +90,26 @@ protected:
     CCustomList m_list;
 };
 
+TEST_F(CustomListTest, ACellCutShortShowsItsWholeTextAsItsTipAndCutsInTheMiddle) {
+    const std::string strFolder = "/home/user/projects/<b>archive</b> of the year two thousand/reports/";
+    m_appData.AppendResult("d.txt", "txt", "03/07/10 14:05:09", strFolder, 4, {});
+    m_model.Refresh();
+    // The end of a path tells most; it stays in view.
+    EXPECT_EQ(m_list.textElideMode(), Qt::ElideMiddle);
+    const auto cellTip = [this](int nRow) {
+        const QPoint pt = CellCentre(nRow, 3);
+        QHelpEvent event(QEvent::ToolTip, pt, m_list.viewport()->mapToGlobal(pt));
+        QApplication::sendEvent(m_list.viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QString strTip = cellTip(3);
+    // Shown as plain text, markup and all.
+    EXPECT_TRUE(strTip.contains(QString::fromStdString(strFolder).toHtmlEscaped())) << strTip.toStdString();
+    QToolTip::hideText();
+    ASSERT_TRUE(TipGoes());
+    EXPECT_EQ(cellTip(0), QString());
+}
+
 TEST_F(CustomListTest, SetHeaderTipRefusesAColumnTheHeaderDoesNotHave) {
     m_list.EnableHeaderTips();
     EXPECT_FALSE(m_list.SetHeaderTip(6, "beyond"));
@@ -151,17 +172,18 @@ TEST_F(CustomListTest, ALongTipWrapsAtBlanksWithinTheWidth) {
     EXPECT_GE(arrLines.size(), 3);
     EXPECT_EQ(arrLines.join(' '), strTip);
     const QFontMetrics metrics(QToolTip::font());
+    const int nMaxWidth = ScaledPixelsX(CCustomList::MAX_TIP_WIDTH);
     for (const QString& strLine : arrLines) {
-        EXPECT_LE(metrics.horizontalAdvance(strLine), CCustomList::MAX_TIP_WIDTH) << strLine.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(strLine), nMaxWidth) << strLine.toStdString();
     }
-    EXPECT_GT(metrics.horizontalAdvance(arrLines[0] + ' ' + arrLines[1].section(' ', 0, 0)),
-              CCustomList::MAX_TIP_WIDTH)
+    EXPECT_GT(metrics.horizontalAdvance(arrLines[0] + ' ' + arrLines[1].section(' ', 0, 0)), nMaxWidth)
         << "each line takes as many words as fit";
 }
 
 TEST_F(CustomListTest, AWordWiderThanATipKeepsALineOfItsOwn) {
     const QString strWord = "/home/user/projects/vetusweep/build/release/";
-    ASSERT_GT(QFontMetrics(QToolTip::font()).horizontalAdvance(strWord), CCustomList::MAX_TIP_WIDTH);
+    ASSERT_GT(QFontMetrics(QToolTip::font()).horizontalAdvance(strWord),
+              ScaledPixelsX(CCustomList::MAX_TIP_WIDTH));
     EXPECT_EQ(CCustomList::WrapTipText("In " + strWord + " now"), "In\n" + strWord + "\nnow");
     EXPECT_EQ(CCustomList::WrapTipText("File  Size"), "File Size");
     EXPECT_EQ(CCustomList::WrapTipText(""), "");

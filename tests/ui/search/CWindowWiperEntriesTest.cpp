@@ -1,11 +1,13 @@
 #include "ui/search/CWindowWiperEntries.h"
 
 #include "BoxAnswerer.h"
+#include "FittedControl.h"
 #include "TempTree.h"
 #include "TimeZoneScope.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
 #include "engine/WorkerMessages.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/progress/CWindowProgressUnDelete.h"
 
 #include <QAbstractItemView>
@@ -23,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -34,6 +37,9 @@ constexpr std::int64_t T_BASE = 1709294400;
 constexpr std::int64_t DAY = 86400;
 // No search or deletion of these small trees takes this long.
 constexpr int JOB_TIMEOUT_MS = 10000;
+// The window and the page a little larger than the page needs, at the reference font.
+constexpr QSize WINDOW_SIZE(560, 560);
+constexpr QSize PAGE_SIZE(535, 539);
 
 template <typename Control = QWidget> Control* ControlOf(QWidget& page, int nId) {
     auto* pControl = page.findChild<Control*>(QString::number(nId));
@@ -73,8 +79,8 @@ void ChooseFolderWhenAsked(const std::string& strFolder, ChooserSeen* pSeen = nu
 class SearchPageTest : public testing::Test {
 protected:
     SearchPageTest() {
-        m_window.setGeometry(50, 50, 560, 560);
-        m_pPage->setGeometry(0, 0, 535, 539);
+        m_window.setGeometry(QRect(QPoint(50, 50), ScaledSize(WINDOW_SIZE)));
+        m_pPage->setGeometry(QRect(QPoint(0, 0), ScaledSize(PAGE_SIZE)));
         m_pPage->show();
         m_window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
@@ -130,8 +136,12 @@ protected:
         auto* pTable = qobject_cast<QTableView*>(&view);
         ASSERT_NE(pTable, nullptr);
         QHeaderView* pHeader = pTable->horizontalHeader();
-        const int nX = pHeader->sectionViewportPosition(nColumn) + pHeader->sectionSize(nColumn) / 2;
-        UserClickAt(*pHeader->viewport(), QPoint(nX, pHeader->height() / 2));
+        // The middle of the part of the heading in sight, where a user clicks it.
+        const int nPosition = pHeader->sectionViewportPosition(nColumn);
+        const int nLeft = std::max(nPosition, 0);
+        const int nRight = std::min(nPosition + pHeader->sectionSize(nColumn), pHeader->viewport()->width());
+        ASSERT_LT(nLeft, nRight) << "the heading of column " << nColumn << " is out of sight";
+        UserClickAt(*pHeader->viewport(), QPoint((nLeft + nRight) / 2, pHeader->height() / 2));
     }
 
     // Selects the rows as a user does, a click and Ctrl+clicks.
@@ -182,7 +192,7 @@ protected:
 
 TEST_F(SearchPageTest, OpensWithTheTemplatesControlsAndStates) {
     EXPECT_EQ(Page().objectName(), "143");
-    EXPECT_EQ(Page().PreferredSize(), QSize(530, 520));
+    EXPECT_EQ(Page().PreferredSize(), ScaledSize(QSize(530, 520)));
     EXPECT_TRUE(ControlOf<QRadioButton>(Page(), 1213)->isChecked());
     EXPECT_FALSE(ControlOf<QRadioButton>(Page(), 1215)->isChecked());
     EXPECT_EQ(Edit(1218)->text(), "*.doc");
@@ -202,15 +212,16 @@ TEST_F(SearchPageTest, OpensWithTheTemplatesControlsAndStates) {
     EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1241)->time(), QTime(0, 0, 0));
     EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1242)->time(), QTime(23, 59, 59));
     EXPECT_EQ(ControlOf<QDateTimeEdit>(Page(), 1239)->date(), QDate::currentDate());
-    // Grown to the right only when its text needs it.
-    const QRect rectAllFiles = Control(1213)->geometry();
-    EXPECT_EQ(rectAllFiles.topLeft(), QPoint(114, 16));
-    EXPECT_EQ(rectAllFiles.height(), 13);
-    EXPECT_GE(rectAllFiles.width(), 55);
-    EXPECT_EQ(rectAllFiles.width(), std::max(55, Control(1213)->sizeHint().width()));
+    // Grown to the right only when its text needs it, and about its middle only when its indicator does.
+    const QRect rectAllFiles = DialogRect(76, 10, 37, 8);
+    EXPECT_EQ(Control(1213)->geometry(), FittedToText(rectAllFiles, Control(1213)->sizeHint()));
+    EXPECT_GE(Control(1213)->width(), rectAllFiles.width());
     // The results area already follows the page's size.
-    EXPECT_EQ(Control(1219)->geometry(), QRect(9, 315, 535 - 18, 539 - 355));
-    EXPECT_EQ(Control(1230)->geometry(), QRect(12, 201, 382, 91));
+    const QSize sizePage = ScaledSize(PAGE_SIZE);
+    EXPECT_EQ(Control(1219)->geometry(),
+              QRect(ScaledPixelsX(9), ScaledPixelsY(315), sizePage.width() - ScaledPixelsX(18),
+                    sizePage.height() - ScaledPixelsY(355)));
+    EXPECT_EQ(Control(1230)->geometry(), DialogRect(8, 124, 255, 56));
 }
 
 TEST_F(SearchPageTest, DateModeAndPrecisionEnableThePickersTheyUse) {
@@ -378,6 +389,10 @@ TEST_F(SearchPageTest, HeaderClicksSortAndRememberTheDirection) {
     EXPECT_EQ(Column(*Results(), 4), (std::vector<QString>{"5", "40", "300", "1200"}));
     ClickHeader(*Results(), 4);
     EXPECT_EQ(Column(*Results(), 4), (std::vector<QString>{"1200", "300", "40", "5"}));
+    const QHeaderView* pHeader = ControlOf<QTableView>(*m_pPage, 1219)->horizontalHeader();
+    EXPECT_TRUE(pHeader->isSortIndicatorShown());
+    EXPECT_EQ(pHeader->sortIndicatorSection(), 4);
+    EXPECT_EQ(pHeader->sortIndicatorOrder(), Qt::DescendingOrder);
     ClickHeader(*Results(), 2);
     const std::vector<QString> arrTypes = Column(*Results(), 2);
     EXPECT_EQ(arrTypes, (std::vector<QString>{"", "doc", "doc", "txt"}));
@@ -386,9 +401,12 @@ TEST_F(SearchPageTest, HeaderClicksSortAndRememberTheDirection) {
     EXPECT_EQ(Column(*Results(), 1), (std::vector<QString>{"list.txt", "Notes.DOC", "plain", "report.doc"}));
     ClickHeader(*Results(), 5);
     EXPECT_EQ(Column(*Results(), 1), (std::vector<QString>{"Notes.DOC", "list.txt", "report.doc", "plain"}));
+    EXPECT_EQ(pHeader->sortIndicatorSection(), 5);
+    EXPECT_EQ(pHeader->sortIndicatorOrder(), Qt::AscendingOrder);
     // A new search shows the table order; the date column, sorted last ascending, now sorts descending.
     Find();
     ASSERT_TRUE(WaitForIdle());
+    EXPECT_FALSE(pHeader->isSortIndicatorShown());
     ClickHeader(*Results(), 5);
     EXPECT_EQ(Column(*Results(), 1), (std::vector<QString>{"plain", "report.doc", "list.txt", "Notes.DOC"}));
     // A click on the locations list's header sorts nothing.
@@ -536,11 +554,18 @@ TEST_F(SearchPageTest, TheRootIsAddedAsASlash) {
 
 TEST_F(SearchPageTest, OnlyTheResultsAreaFollowsThePageSize) {
     const QRect rectFind = Control(1217)->geometry();
-    m_pPage->resize(700, 650);
-    EXPECT_EQ(Control(1147)->geometry(), QRect(6, 300, 688, 340));
-    EXPECT_EQ(Control(1219)->geometry(), QRect(9, 315, 682, 295));
-    EXPECT_EQ(Control(1224)->geometry(), QRect(542, 611, 150, 25));
-    EXPECT_EQ(Control(1244)->geometry(), QRect(9, 611, 200, 25));
+    const QSize size = ScaledSize(QSize(700, 650));
+    m_pPage->resize(size);
+    const int nWidth = size.width();
+    const int nHeight = size.height();
+    EXPECT_EQ(Control(1147)->geometry(), QRect(ScaledPixelsX(6), ScaledPixelsY(300),
+                                               nWidth - ScaledPixelsX(12), nHeight - ScaledPixelsY(310)));
+    EXPECT_EQ(Control(1219)->geometry(), QRect(ScaledPixelsX(9), ScaledPixelsY(315),
+                                               nWidth - ScaledPixelsX(18), nHeight - ScaledPixelsY(355)));
+    EXPECT_EQ(Control(1224)->geometry(), QRect(nWidth - ScaledPixelsX(158), nHeight - ScaledPixelsY(39),
+                                               ScaledPixelsX(150), ScaledPixelsY(25)));
+    EXPECT_EQ(Control(1244)->geometry(),
+              QRect(ScaledPixelsX(9), nHeight - ScaledPixelsY(39), ScaledPixelsX(200), ScaledPixelsY(25)));
     EXPECT_EQ(Control(1217)->geometry(), rectFind);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/settings/CCheckPassword.h"
 
 #include "BoxAnswerer.h"
+#include "FittedControl.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -125,18 +127,19 @@ protected:
 TEST_F(CheckPasswordTest, LaysOutTheTemplateInPixels) {
     const int nResult = Run([](CCheckPassword& prompt) {
         EXPECT_EQ(prompt.objectName(), "140");
-        EXPECT_EQ(prompt.size(), QSize(249, 61));
+        EXPECT_EQ(prompt.size(), QSize(DialogUnitsToPixelsX(166), DialogUnitsToPixelsY(38)));
         const auto* pLabel = prompt.findChild<QLabel*>(QStringLiteral("-1"));
         ASSERT_NE(pLabel, nullptr);
         EXPECT_EQ(pLabel->text(), "Password");
-        EXPECT_EQ(pLabel->geometry(), QRect(7, 8, 60, 19));
+        EXPECT_EQ(pLabel->geometry(), FittedToText(DialogRect(5, 5, 40, 12), pLabel->sizeHint()));
         EXPECT_TRUE(pLabel->alignment().testFlag(Qt::AlignHCenter));
         ASSERT_NE(Edit(prompt), nullptr);
-        EXPECT_EQ(Edit(prompt)->geometry(), QRect(82, 8, 150, 19));
+        EXPECT_EQ(Edit(prompt)->geometry(), DialogRect(55, 5, 100, 12));
+        EXPECT_FALSE(pLabel->geometry().intersects(Edit(prompt)->geometry()));
         EXPECT_EQ(Edit(prompt)->echoMode(), QLineEdit::Password);
         ASSERT_NE(OkButton(prompt), nullptr);
         EXPECT_EQ(OkButton(prompt)->text(), "Ok");
-        EXPECT_EQ(OkButton(prompt)->geometry(), QRect(82, 27, 150, 19));
+        EXPECT_EQ(OkButton(prompt)->geometry(), DialogRect(55, 17, 100, 12));
         EXPECT_TRUE(OkButton(prompt)->isDefault());
         prompt.reject();
     });

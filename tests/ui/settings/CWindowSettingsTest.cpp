@@ -2,11 +2,13 @@
 
 #include "BoxAnswerer.h"
 #include "EnvironmentScope.h"
+#include "FittedControl.h"
 #include "TempTree.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
 #include "platform/DesktopEntry.h"
 #include "ui/common/CMessageBoxSink.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,28 +151,28 @@ public:
 TEST_F(WindowSettingsTest, LaysOutTheTemplateInPixels) {
     Open();
     EXPECT_EQ(m_pPage->objectName(), "107");
-    EXPECT_EQ(m_pPage->PreferredSize(), QSize(480, 350));
+    EXPECT_EQ(m_pPage->PreferredSize(), ScaledSize(QSize(480, 350)));
+    // Each control's template rectangle, in dialog units.
     const struct {
         int m_nId;
         const char* m_pszText;
         QRect m_rect;
-    } arrControls[] = {{694, "Start with Windows", QRect(16, 16, 114, 13)},
-                       {697, "Protect with password", QRect(16, 50, 282, 13)},
-                       {698, "", QRect(16, 73, 127, 19)},
-                       {699, "", QRect(331, 73, 127, 19)},
-                       {683, "Apply", QRect(13, 110, 90, 19)},
-                       {695, "Reset", QRect(372, 110, 90, 19)}};
+    } arrControls[] = {{694, "Start at login", QRect(11, 10, 76, 8)},
+                       {697, "Protect with password", QRect(11, 31, 188, 8)},
+                       {698, "", QRect(11, 45, 85, 12)},
+                       {699, "", QRect(221, 45, 85, 12)},
+                       {683, "Apply", QRect(9, 68, 60, 12)},
+                       {695, "Reset", QRect(248, 68, 60, 12)}};
     for (const auto& control : arrControls) {
         SCOPED_TRACE(control.m_nId);
         const auto* pWidget = m_pPage->findChild<QWidget*>(QString::number(control.m_nId));
         ASSERT_NE(pWidget, nullptr);
-        // A check box grows to the right only when its text needs more room in the desktop's font.
-        const QRect rect = pWidget->geometry();
-        EXPECT_EQ(rect.topLeft(), control.m_rect.topLeft());
-        EXPECT_EQ(rect.height(), control.m_rect.height());
+        const QRect rectTemplate = DialogRect(control.m_rect.x(), control.m_rect.y(), control.m_rect.width(),
+                                              control.m_rect.height());
+        // A check box grows only when its text or indicator needs more room in the desktop's font.
         const bool bCheckBox = qobject_cast<const QCheckBox*>(pWidget) != nullptr;
-        EXPECT_EQ(rect.width(), bCheckBox ? std::max(control.m_rect.width(), pWidget->sizeHint().width())
-                                          : control.m_rect.width());
+        EXPECT_EQ(pWidget->geometry(),
+                  bCheckBox ? FittedToText(rectTemplate, pWidget->sizeHint()) : rectTemplate);
         if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
             EXPECT_EQ(pButton->text(), control.m_pszText);
         }
@@ -183,23 +184,22 @@ TEST_F(WindowSettingsTest, LaysOutTheTemplateInPixels) {
     const auto* pLabel = m_pPage->findChild<QLabel*>(QStringLiteral("-1"));
     ASSERT_NE(pLabel, nullptr);
     EXPECT_EQ(pLabel->text(), "(re-enter password)");
-    EXPECT_EQ(pLabel->geometry().topLeft(), QPoint(223, 68));
-    EXPECT_EQ(pLabel->height(), 13);
+    EXPECT_EQ(pLabel->geometry(), FittedToText(DialogRect(149, 42, 67, 8), pLabel->sizeHint()));
     QList<QRect> arrFrames;
     for (const QGroupBox* pFrame : m_pPage->findChildren<QGroupBox*>(QStringLiteral("-1"))) {
         EXPECT_EQ(pFrame->title(), "");
         arrFrames << pFrame->geometry();
     }
-    EXPECT_EQ(arrFrames, QList<QRect>({QRect(6, 0, 463, 39), QRect(6, 37, 463, 65)}));
+    EXPECT_EQ(arrFrames, QList<QRect>({DialogRect(4, 0, 309, 24), DialogRect(4, 23, 309, 40)}));
 }
 
 TEST_F(WindowSettingsTest, TheConfirmationLabelShowsItsTextWhole) {
-    GTEST_SKIP() << "\"(re-enter password)\" is wider in the desktop's font than the 100 pixels its label "
-                    "gets (118 at 8 points): the settings page's layout must give the label its text's width";
     Open();
     const auto* pLabel = m_pPage->findChild<QLabel*>(QStringLiteral("-1"));
     ASSERT_NE(pLabel, nullptr);
     EXPECT_LE(pLabel->fontMetrics().horizontalAdvance(pLabel->text()), pLabel->contentsRect().width());
+    // The field beside it covers none of it.
+    EXPECT_FALSE(pLabel->geometry().intersects(Edit(CWindowSettings::ID_CONFIRMATION).geometry()));
 }
 
 TEST_F(WindowSettingsTest, ShowsTheStoredPreferencesWithThePasswordNeverInTheFields) {

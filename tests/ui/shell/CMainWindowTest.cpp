@@ -6,6 +6,7 @@
 #include "app/CAppData.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/CPage.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/shell/CDivider.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CWindowLeftPanel.h"
@@ -14,15 +15,22 @@
 #include "ui/shell/ShowCommands.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The defaults without a settings file, at the reference font; the window scales them to the font in use.
 constexpr int DEFAULT_DIVIDER = 140;
+constexpr QSize DEFAULT_SIZE(650, 450);
+// The preferred sizes of the settings and search pages at the reference font.
+constexpr QSize SETTINGS_PAGE(480, 350);
+constexpr QSize SEARCH_PAGE(530, 520);
 // The page templates by key.
 const std::map<int, QString> PAGE_TEMPLATES = {{PAGE_ABOUT, "130"},
                                                {PAGE_SETTINGS, "107"},
@@ -133,6 +141,18 @@ protected:
         return arrPressed;
     }
 
+    static int DefaultDivider() { return ScaledPixelsX(DEFAULT_DIVIDER); }
+    static QSize DefaultSize() { return ScaledSize(DEFAULT_SIZE); }
+
+    // The least size that shows a page of sizeReference beside a left panel nPanelWidth wide, within the
+    // screen.
+    QSize MinimumSizeFor(QSize sizeReference, int nPanelWidth) const {
+        const QSize sizeScreen = m_pWindow->screen()->availableGeometry().size();
+        const QSize sizePage = ScaledSize(sizeReference);
+        return {std::min(sizePage.width() + nPanelWidth + 4, sizeScreen.width()),
+                std::min(sizePage.height() + ToolBar()->height(), sizeScreen.height())};
+    }
+
     CDivider* Divider() const { return m_pWindow->findChild<CDivider*>(QStringLiteral("153")); }
     CWindowLeftPanel* LeftPanel() const { return m_pWindow->findChild<CWindowLeftPanel*>(); }
     CWindowRightPanel* RightPanel() const { return m_pWindow->findChild<CWindowRightPanel*>(); }
@@ -156,11 +176,11 @@ protected:
 TEST_F(MainWindowTest, OpensWithTheDefaultsWithoutASettingsFile) {
     Start();
     EXPECT_EQ(m_pWindow->windowTitle(), "Vetusweep");
-    EXPECT_EQ(m_pWindow->geometry(), QRect(20, 20, 650, 450));
+    EXPECT_EQ(m_pWindow->geometry(), QRect(QPoint(20, 20), DefaultSize()));
     EXPECT_TRUE(m_pWindow->isVisible());
     EXPECT_FALSE(m_pWindow->isMinimized() || m_pWindow->isMaximized());
     EXPECT_EQ(Divider()->geometry(),
-              QRect(DEFAULT_DIVIDER, ToolBar()->height(), 3, 450 - ToolBar()->height()));
+              QRect(DefaultDivider(), ToolBar()->height(), 3, DefaultSize().height() - ToolBar()->height()));
     EXPECT_EQ(m_pWindow->CurrentPage(), PAGE_SETTINGS);
     EXPECT_EQ(VisiblePages(), std::vector<int>{PAGE_SETTINGS});
     EXPECT_EQ(SelectedTreeText(), "Settings");
@@ -173,12 +193,14 @@ TEST_F(MainWindowTest, LaysOutToolbarPanelsDividerAndPage) {
     Start();
     const int nToolBarHeight = ToolBar()->height();
     EXPECT_GT(nToolBarHeight, 32);
-    EXPECT_EQ(ToolBar()->geometry(), QRect(0, 0, 650, nToolBarHeight));
-    const int nBelow = 450 - nToolBarHeight;
-    EXPECT_EQ(LeftPanel()->geometry(), QRect(0, nToolBarHeight, DEFAULT_DIVIDER, nBelow));
-    EXPECT_EQ(RightPanel()->geometry(), QRect(DEFAULT_DIVIDER + 3, nToolBarHeight, 650 - 143, nBelow));
-    EXPECT_EQ(Page(PAGE_SETTINGS)->geometry(), QRect(0, 0, 650 - 143, nBelow));
-    EXPECT_EQ(m_pWindow->minimumSize(), QSize(480 + DEFAULT_DIVIDER + 4, 350 + nToolBarHeight));
+    const int nWidth = DefaultSize().width();
+    const int nDivider = DefaultDivider();
+    EXPECT_EQ(ToolBar()->geometry(), QRect(0, 0, nWidth, nToolBarHeight));
+    const int nBelow = DefaultSize().height() - nToolBarHeight;
+    EXPECT_EQ(LeftPanel()->geometry(), QRect(0, nToolBarHeight, nDivider, nBelow));
+    EXPECT_EQ(RightPanel()->geometry(), QRect(nDivider + 3, nToolBarHeight, nWidth - nDivider - 3, nBelow));
+    EXPECT_EQ(Page(PAGE_SETTINGS)->geometry(), QRect(0, 0, nWidth - nDivider - 3, nBelow));
+    EXPECT_EQ(m_pWindow->minimumSize(), MinimumSizeFor(SETTINGS_PAGE, nDivider));
 }
 
 TEST_F(MainWindowTest, StartsAsTheStoredShowStateSays) {
@@ -192,7 +214,8 @@ TEST_F(MainWindowTest, StartsAsTheStoredShowStateSays) {
          {Case{SW_HIDE, false, false, false}, Case{SW_SHOWNORMAL, true, false, false},
           Case{SW_SHOWMINIMIZED, true, true, false}, Case{SW_SHOWMAXIMIZED, true, false, true}}) {
         SCOPED_TRACE(c.m_nShowState);
-        const QRect rectStored(60, 70, 700, 560);
+        // Room enough for every page in the font in use.
+        const QRect rectStored(QPoint(60, 70), ScaledSize(QSize(700, 560)));
         StoreSettings(c.m_nShowState, rectStored);
         Start();
         EXPECT_EQ(m_pWindow->isVisible(), c.m_bVisible);
@@ -205,16 +228,17 @@ TEST_F(MainWindowTest, StartsAsTheStoredShowStateSays) {
 
 TEST_F(MainWindowTest, GrowsWhenTheSearchPageNeedsMoreRoom) {
     Start();
-    const int nToolBarHeight = ToolBar()->height();
+    const int nDivider = DefaultDivider();
     ASSERT_EQ(m_pWindow->ShowPage(PAGE_DELETE_FILES), 0);
-    EXPECT_EQ(m_pWindow->width(), 530 + DEFAULT_DIVIDER + 4);
-    EXPECT_EQ(m_pWindow->height(), 520 + nToolBarHeight);
-    EXPECT_GE(RightPanel()->width(), 530);
+    const QSize sizeGrown = MinimumSizeFor(SEARCH_PAGE, nDivider);
+    EXPECT_EQ(m_pWindow->width(), sizeGrown.width());
+    EXPECT_EQ(m_pWindow->height(), sizeGrown.height());
+    EXPECT_GE(RightPanel()->width(), ScaledPixelsX(SEARCH_PAGE.width()));
     EXPECT_EQ(Page(PAGE_DELETE_FILES)->size(), RightPanel()->size());
     // A smaller page leaves the grown window as it is.
     ASSERT_EQ(m_pWindow->ShowPage(PAGE_SETTINGS), 0);
-    EXPECT_EQ(m_pWindow->width(), 530 + DEFAULT_DIVIDER + 4);
-    EXPECT_EQ(m_pWindow->minimumWidth(), 480 + DEFAULT_DIVIDER + 4);
+    EXPECT_EQ(m_pWindow->width(), sizeGrown.width());
+    EXPECT_EQ(m_pWindow->minimumWidth(), MinimumSizeFor(SETTINGS_PAGE, nDivider).width());
 }
 
 TEST_F(MainWindowTest, RefusesKeyZeroAndShowsEveryPageAsked) {
@@ -301,19 +325,20 @@ TEST_F(MainWindowTest, DrawsAnEtchedLineAlongTheToolbarBottom) {
 
 TEST_F(MainWindowTest, DividerStaysBetweenTheStartPositionAndThePageWidth) {
     Start();
-    const int nUpper = 650 - 480 - 3;
-    DragDividerTo(600);
+    const int nWidth = DefaultSize().width();
+    const int nUpper = nWidth - ScaledPixelsX(SETTINGS_PAGE.width()) - 3;
+    DragDividerTo(ScaledPixelsX(600));
     EXPECT_EQ(Divider()->x() + 1, nUpper);
     EXPECT_EQ(LeftPanel()->width(), nUpper - 1);
     EXPECT_EQ(RightPanel()->x(), nUpper + 2);
-    EXPECT_GE(RightPanel()->width(), 480);
+    EXPECT_GE(RightPanel()->width(), ScaledPixelsX(SETTINGS_PAGE.width()));
     EXPECT_EQ(Page(PAGE_SETTINGS)->size(), RightPanel()->size());
     // Dragged as far as it goes, the divider leaves the window as wide as it was.
-    EXPECT_EQ(m_pWindow->width(), 650);
-    DragDividerTo(10);
-    EXPECT_EQ(Divider()->x() + 1, DEFAULT_DIVIDER);
-    EXPECT_EQ(LeftPanel()->width(), DEFAULT_DIVIDER - 1);
-    EXPECT_EQ(RightPanel()->x(), DEFAULT_DIVIDER + 2);
+    EXPECT_EQ(m_pWindow->width(), nWidth);
+    DragDividerTo(ScaledPixelsX(10));
+    EXPECT_EQ(Divider()->x() + 1, DefaultDivider());
+    EXPECT_EQ(LeftPanel()->width(), DefaultDivider() - 1);
+    EXPECT_EQ(RightPanel()->x(), DefaultDivider() + 2);
 }
 
 TEST_F(MainWindowTest, PanelsMoveOnlyOnRelease) {
@@ -344,7 +369,8 @@ TEST_F(MainWindowTest, ExitSavesThePlacementAndEnds) {
     for (const Case& c : {Case{SW_SHOWNORMAL, SW_SHOWNORMAL}, Case{SW_SHOWMAXIMIZED, SW_SHOWMAXIMIZED},
                           Case{SW_SHOWMINIMIZED, SW_SHOWMINIMIZED}, Case{SW_HIDE, SW_HIDE}}) {
         SCOPED_TRACE(c.m_nShowCommand);
-        const QRect rectStored(40, 50, 660, 480);
+        // Room enough for every page in the font in use.
+        const QRect rectStored(QPoint(40, 50), ScaledSize(QSize(660, 480)));
         StoreSettings(SW_SHOWNORMAL, rectStored, 150);
         Start();
         DragDividerTo(160);

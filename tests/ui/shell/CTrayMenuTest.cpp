@@ -100,7 +100,22 @@ TEST_F(TrayMenuTest, HoldsTheEntriesInOrder) {
 }
 
 TEST_F(TrayMenuTest, StacksTheEntriesWithTheirHeightsToTheStripBottom) {
-    const int arrHeights[] = {25, 20, 6, 20, 6, 20, 6, 20, 20, 20, 6, 20, 6, 20};
+    const int nItem = CTrayMenu::ItemHeight();
+    const int nSeparator = CTrayMenu::SEPARATOR_HEIGHT;
+    const int arrHeights[] = {CTrayMenu::BannerHeight(),
+                              nItem,
+                              nSeparator,
+                              nItem,
+                              nSeparator,
+                              nItem,
+                              nSeparator,
+                              nItem,
+                              nItem,
+                              nItem,
+                              nSeparator,
+                              nItem,
+                              nSeparator,
+                              nItem};
     int nTop = Origin().y();
     for (int i = 0; i < static_cast<int>(std::size(arrHeights)); ++i) {
         SCOPED_TRACE(i);
@@ -109,8 +124,8 @@ TEST_F(TrayMenuTest, StacksTheEntriesWithTheirHeightsToTheStripBottom) {
         EXPECT_EQ(m_menu.ItemRect(i).left(), Origin().x());
         nTop += arrHeights[i];
     }
-    EXPECT_EQ(nTop - Origin().y(), CTrayMenu::STRIP_BOTTOM);
-    EXPECT_EQ(m_menu.height(), CTrayMenu::STRIP_BOTTOM + 2 * Origin().y());
+    EXPECT_EQ(nTop - Origin().y(), m_menu.StripBottom());
+    EXPECT_EQ(m_menu.height(), m_menu.StripBottom() + 2 * Origin().y());
 }
 
 TEST_F(TrayMenuTest, EveryEntryIsAsWideAsTheWidestTextNeeds) {
@@ -123,7 +138,7 @@ TEST_F(TrayMenuTest, EveryEntryIsAsWideAsTheWidestTextNeeds) {
         SCOPED_TRACE(c.m_strProduct.toStdString());
         const CTrayMenu menu(c.m_strProduct, QStringLiteral("B"), nullptr);
         const int nText =
-            std::max(CTrayMenu::MIN_TEXT_WIDTH, menu.fontMetrics().horizontalAdvance(c.m_strWidest));
+            std::max(CTrayMenu::MinTextWidth(), menu.fontMetrics().horizontalAdvance(c.m_strWidest));
         for (int i = 0; i < static_cast<int>(menu.Items().size()); ++i) {
             // Besides what an entry measures, a menu keeps room for a check mark.
             EXPECT_EQ(menu.ItemRect(i).width(), CTrayMenu::ICON_WIDTH + CTrayMenu::STRIP_WIDTH + nText + 12)
@@ -150,8 +165,8 @@ TEST_F(TrayMenuTest, PaintsTheBannerWithItsGradientNameAndFrame) {
 TEST_F(TrayMenuTest, PaintsTheStripWithItsGradientAndTheMakersName) {
     const QImage image = Picture();
     const QPoint ptOrigin = Origin();
-    const int nTop = ptOrigin.y() + CTrayMenu::BANNER_HEIGHT;
-    const int nBottom = ptOrigin.y() + CTrayMenu::STRIP_BOTTOM - 1;
+    const int nTop = ptOrigin.y() + CTrayMenu::BannerHeight();
+    const int nBottom = ptOrigin.y() + m_menu.StripBottom() - 1;
     EXPECT_TRUE(Near(image.pixel(ptOrigin.x(), nTop), GRADIENT_DARK, 6));
     EXPECT_TRUE(Near(image.pixel(ptOrigin.x(), nBottom), GRADIENT_LIGHT, 6));
     EXPECT_TRUE(Near(image.pixel(ptOrigin.x() + CTrayMenu::STRIP_WIDTH - 1, nBottom), GRADIENT_LIGHT, 6));

@@ -32,8 +32,8 @@ const QString CONNECTED =
     QStringLiteral("Connecting to http://www.maker.test ...\nConnected\nGetting information\n");
 const QString VISIT = QStringLiteral("Please visit http://www.maker.test to download the latest version\n");
 const QString CONNECT_FAILURE =
-    QStringLiteral("Cannot connect to Quimbly\nPlease check your internet connection, firewall and Windows "
-                   "firewall settings\n") +
+    QStringLiteral(
+        "Cannot connect to Quimbly\nPlease check your internet connection and firewall settings\n") +
     VISIT;
 
 // The environment that points every check at a loopback port.
@@ -102,12 +102,12 @@ protected:
 
 TEST_F(CheckUpdatesPageTest, IsTemplate131WithItsControls) {
     EXPECT_EQ(m_pPage->objectName(), "131");
-    EXPECT_EQ(m_pPage->PreferredSize(), QSize(480, 420));
+    EXPECT_EQ(m_pPage->PreferredSize(), ScaledSize(QSize(480, 420)));
 
     EXPECT_EQ(Log().geometry(), DialogRect(5, 5, 300, 200));
     EXPECT_TRUE(Log().isReadOnly());
     EXPECT_EQ(Log().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(Log().palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(Log().palette().color(QPalette::Text), m_pPage->palette().color(QPalette::WindowText));
     EXPECT_EQ(Log().palette().color(QPalette::Base), m_pPage->palette().color(QPalette::Button));
     EXPECT_EQ(LogText(), "Please click the 'Check for updates' button");
 
