@@ -258,8 +258,9 @@ void CMainWindow::SetDividerLimits() {
 void CMainWindow::ApplyMinimumSize() {
     const int nPanelWidth = m_pLeftPanel != nullptr ? m_pLeftPanel->width() + MINIMUM_WIDTH_SLACK : 0;
     const int nToolBarHeight = m_pToolBar != nullptr ? m_pToolBar->height() : 0;
-    // A large font can ask for more than the screen has; the window must still fit on it.
-    const QSize sizeScreen = screen()->availableGeometry().size();
+    // A large font can ask for more than the screen has; the window, its frame included, must still fit on
+    // it. The frame is known once the window has been shown.
+    const QSize sizeScreen = screen()->availableGeometry().size() - (frameGeometry().size() - size());
     setMinimumSize(std::min(m_nPageWidth + nPanelWidth, sizeScreen.width()),
                    std::min(m_nPageHeight + nToolBarHeight, sizeScreen.height()));
 }

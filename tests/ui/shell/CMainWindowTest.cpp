@@ -147,7 +147,8 @@ protected:
     // The least size that shows a page of sizeReference beside a left panel nPanelWidth wide, within the
     // screen.
     QSize MinimumSizeFor(QSize sizeReference, int nPanelWidth) const {
-        const QSize sizeScreen = m_pWindow->screen()->availableGeometry().size();
+        const QSize sizeScreen = m_pWindow->screen()->availableGeometry().size() -
+                                 (m_pWindow->frameGeometry().size() - m_pWindow->size());
         const QSize sizePage = ScaledSize(sizeReference);
         return {std::min(sizePage.width() + nPanelWidth + 4, sizeScreen.width()),
                 std::min(sizePage.height() + ToolBar()->height(), sizeScreen.height())};

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -297,6 +298,32 @@ TEST_P(WindowFit, TheTrayMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowFit, testing::ValuesIn(FONT_CASES),
                          [](const testing::TestParamInfo<FontCase>& info) { return info.param.m_pszName; });
+
+// A font too large for the screen still leaves a window the user can fit on it, frame and all.
+TEST(ScreenFit, TheLeastSizeNeverExceedsTheScreen) {
+    const QFont fontBefore = QApplication::font();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(20);
+    QApplication::setFont(font);
+    TempTree install;
+    CAppData appData;
+    appData.m_strInstallDir = install.Root() + "/";
+    {
+        CMainWindow window(appData);
+        window.InitializeMainWindow();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(window.ShowPage(PAGE_DELETE_FILES), 0);
+        const QSize sizeFrame = window.frameGeometry().size() - window.size();
+        const QSize sizeScreen = window.screen()->availableGeometry().size();
+        const QSize sizePage = window.findChild<CWindowWiperEntries*>()->PreferredSize();
+        // The page alone asks for more than the screen has.
+        EXPECT_GT(sizePage.height(), sizeScreen.height());
+        EXPECT_LE(window.minimumWidth() + sizeFrame.width(), sizeScreen.width());
+        EXPECT_LE(window.minimumHeight() + sizeFrame.height(), sizeScreen.height());
+    }
+    QApplication::setFont(fontBefore);
+}
 
 // Every input and list of a window has a name of its own for screen readers and accessibility tools.
 void ExpectInputsNamed(const QWidget& window) {
