@@ -17,6 +17,7 @@
 #include "ui/settings/CCheckPassword.h"
 #include "ui/shell/CMainWindow.h"
 #include "ui/shell/CTrayMenu.h"
+#include "ui/shell/CWindowLeftPanel.h"
 #include "ui/shell/PageKeys.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -243,6 +245,21 @@ TEST_P(WindowFit, EveryPageOfTheMainWindow) {
         pPage->resize(pPage->PreferredSize());
         ExpectTextsFit(*pPage);
         ExpectNothingCovered(*pPage);
+    }
+}
+
+TEST_P(WindowFit, TheNavigationPanelAtItsFirstWidth) {
+    const auto pWindow = OpenMainWindow();
+    auto* pPanel = pWindow->findChild<CWindowLeftPanel*>();
+    const auto* pTree = pPanel->findChild<QTreeWidget*>();
+    for (const int nGroup : {CWindowLeftPanel::GROUP_TOOLS, CWindowLeftPanel::GROUP_HELP}) {
+        pPanel->ShowGroup(nGroup);
+        for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* pItem = pTree->topLevelItem(i);
+            const QRect rectItem = pTree->visualItemRect(pItem);
+            const int nTextRight = rectItem.left() + CellTextNeed(*pTree, pItem->text(0));
+            EXPECT_LE(nTextRight, pTree->viewport()->width()) << pItem->text(0).toStdString();
+        }
     }
 }
 
