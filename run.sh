@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vetusweep (Release), installs it for this user and runs it. With
-# arguments it runs the command-line front end vetusweep-cli with them instead.
+# Installs what is missing, builds Vetusweep (Release), installs it and vetusweep-cli for this user and
+# runs it. With arguments it runs the command-line front end vetusweep-cli with them instead.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 install_folder="$HOME/.local/opt/vetusweep"
@@ -11,7 +11,7 @@ if [[ $# -gt 0 ]]; then
     cmake --build "$here/build/release" -j2 --target vetusweep-cli -- --quiet >&2
     exec "$here/build/release/tools/cli/vetusweep-cli" "$@"
 fi
-cmake --build "$here/build/release" -j2 --target vetusweep vetusweep-register -- --quiet >&2
+cmake --build "$here/build/release" -j2 --target vetusweep vetusweep-register vetusweep-cli -- --quiet >&2
 # The prefix is given so that a build folder configured before the per-user default installs there too.
 cmake --install "$here/build/release" --prefix "$install_folder" >/dev/null
 exec "$install_folder/vetusweep"

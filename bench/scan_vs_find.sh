@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times vetusweep-cli against GNU find on a large synthetic tree, checks that both
-# report the same files, and measures the CLI's resident memory per listed row.
+# report the same files, and measures the CLI's resident memory per listed row. Query C
+# streams bare paths ended by NUL, as scripts read them (-0 against find -print0).
 # Usage: bench/scan_vs_find.sh TREE_DIR
 #   BENCH_FILES (300000), BENCH_FOLDERS (20000) size the tree; BENCH_RUNS (5) the timing.
 # The tree is kept in TREE_DIR/data and reused while TREE_DIR/.complete matches its settings.
@@ -12,8 +13,6 @@ source "$(dirname "$0")/lib.sh"
 readonly FILES=${BENCH_FILES:-300000}
 readonly FOLDERS=${BENCH_FOLDERS:-20000}
 readonly SEED=20240601
-# The CLI never lists more rows than this.
-readonly ROW_LIMIT=100000
 # Query B: one year inside the ten years the tree's mtimes cover.
 readonly FROM_DAY=2019-04-01
 readonly TO_DAY=2020-03-31
@@ -93,16 +92,15 @@ ensure_tree() {
 
 # --- the two searches, each as the CLI and as find ---------------------------------
 
-# Past the row limit the CLI says the search is incomplete (exit 4): that is the expected end here.
-cli_every_file() { "$CLI" --format tsv "$data_dir" || [[ $? -eq 4 ]]; }
+# The total line goes to standard error; standard output holds the rows only.
+cli_every_file() { "$CLI" --format tsv "$data_dir"; }
 
 # find prints what the CLI shows (folder, name, size, mtime), so it stats every file too.
-find_every_file() {
-    find "$data_dir" -type f -printf '%h/\t%f\t%s\t%T@\n' | head -n "$ROW_LIMIT" && return
-    local status=("${PIPESTATUS[@]}")
-    # head leaves after its rows and find dies of SIGPIPE: that is the cut-off, not an error.
-    [[ ${status[0]} -eq 141 && ${status[1]} -eq 0 ]]
-}
+find_every_file() { find "$data_dir" -type f -printf '%h/\t%f\t%s\t%T@\n'; }
+
+cli_null() { "$CLI" -0 "$data_dir" 2>/dev/null; }
+
+find_null() { find "$data_dir" -type f -print0; }
 
 cli_txt_in_range() {
     "$CLI" --format tsv --type '*.txt' --stamp modified --date between --precision date \
@@ -118,7 +116,7 @@ find_txt_in_range() {
 
 # --- turning their output into full paths ------------------------------------------
 
-# tsv rows start with their number; the heading and the total line do not.
+# tsv rows start with their number; the heading does not.
 cli_paths() { awk -F'\t' '$1 ~ /^[0-9]+$/ { print $4 $2 }'; }
 
 # %h of a file right in the start folder has no trailing slash; the printf adds one.
@@ -136,7 +134,7 @@ expect_same() {
 
 # Prints the CLI's peak resident memory in KiB when searching $1.
 cli_peak_rss_kib() {
-    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1 || [[ $? -eq 4 ]]
+    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1
     tail -n 1 "$scratch/rss"
 }
 
@@ -161,12 +159,18 @@ compare_speed() {
 
 check_every_file() {
     cli_every_file 2>"$scratch/a.err" | cli_paths >"$scratch/a.cli"
-    [[ -s $scratch/a.err ]] && log "cli (query A) said: $(<"$scratch/a.err")"
+    grep -qv '^Total number of found files: ' "$scratch/a.err" && log "cli (query A) said: $(<"$scratch/a.err")"
     find_every_file | find_paths >"$scratch/a.find"
     expect_same "query A (order of every file)" "$scratch/a.cli" "$scratch/a.find"
-    local rows expected=$((FILES < ROW_LIMIT ? FILES : ROW_LIMIT))
+    local rows
     rows=$(wc -l <"$scratch/a.cli")
-    ((rows == expected)) || fail "query A: the CLI listed $rows files, expected $expected"
+    ((rows == FILES)) || fail "query A: the CLI listed $rows files, expected $FILES"
+}
+
+check_null() {
+    cli_null >"$scratch/c.cli"
+    find_null >"$scratch/c.find"
+    expect_same "query C (paths ended by NUL, in order)" "$scratch/c.cli" "$scratch/c.find"
 }
 
 check_txt_in_range() {
@@ -175,7 +179,7 @@ check_txt_in_range() {
     expect_same "query B (set of *.txt in range)" "$scratch/b.cli" "$scratch/b.find"
     local rows
     rows=$(wc -l <"$scratch/b.cli")
-    ((rows > 0 && rows < ROW_LIMIT)) || fail "query B: $rows matches, expected some but under $ROW_LIMIT"
+    ((rows > 0 && rows < FILES)) || fail "query B: $rows matches, expected some but not every file"
 }
 
 main() {
@@ -197,6 +201,7 @@ main() {
 
     check_every_file
     check_txt_in_range
+    check_null
     local rows_a rows_b
     rows_a=$(wc -l <"$scratch/a.cli")
     rows_b=$(wc -l <"$scratch/b.cli")
@@ -205,6 +210,7 @@ main() {
     compare_speed "query A (every file)" "$rows_a" cli_every_file find_every_file
     compare_speed "query B (*.txt >= 1 KB, modified $FROM_DAY..$TO_DAY)" "$rows_b" \
         cli_txt_in_range find_txt_in_range
+    compare_speed "query C (every path, -0 against find -print0)" "$rows_a" cli_null find_null
 
     mkdir "$scratch/empty"
     local full_kib empty_kib

@@ -13,14 +13,8 @@ if(NOT EXISTS "${VETUSWEEP_REGISTER}")
     message(FATAL_ERROR "${VETUSWEEP_REGISTER} is missing: build the target vetusweep-register first")
 endif()
 
-# The XDG rules ignore a relative XDG_DATA_HOME.
-set(data_folder "$ENV{XDG_DATA_HOME}")
-if(NOT IS_ABSOLUTE "${data_folder}")
-    if("$ENV{HOME}" STREQUAL "")
-        message(FATAL_ERROR "Neither XDG_DATA_HOME nor HOME is set: no folder for the launcher entry")
-    endif()
-    set(data_folder "$ENV{HOME}/.local/share")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/XdgDataHome.cmake")
+vetusweep_xdg_data_home(data_folder)
 
 foreach(size IN ITEMS 16 32 48 64 128)
     file(INSTALL "${VETUSWEEP_ICON_FOLDER}/200-${size}.png"

@@ -5,8 +5,8 @@
 #include "engine/WorkerPrompts.h"
 #include "platform/RecordedFileRemover.h"
 
-CDelEntriesThread::CDelEntriesThread(CAppData* pAppData, std::int32_t nTotal)
-    : CWorkerThread(pAppData), m_nTotal(nTotal) {}
+CDelEntriesThread::CDelEntriesThread(CAppData* pAppData, std::int32_t nTotal, DeleteMode nMode)
+    : CWorkerThread(pAppData), m_nTotal(nTotal), m_nMode(nMode) {}
 
 CDelEntriesThread::~CDelEntriesThread() {
     Join();
@@ -29,6 +29,8 @@ void CDelEntriesThread::Run() {
 
 void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
     RecordedFileRemover remover;
+    const auto fnDelete =
+        m_nMode == MOVE_TO_TRASH ? &RecordedFileRemover::MoveToTrash : &RecordedFileRemover::Remove;
     for (std::size_t nRow = 0; nRow < arrDeleted.size(); ++nRow) {
         if (ShouldStop()) {
             return;
@@ -37,8 +39,8 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
             continue;
         }
         const int nCause =
-            remover.Remove(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrLocationLengths[nRow],
-                           m_pAppData->m_arrNames[nRow], m_pAppData->m_arrIdentities[nRow]);
+            (remover.*fnDelete)(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrLocationLengths[nRow],
+                                m_pAppData->m_arrNames[nRow], m_pAppData->m_arrIdentities[nRow]);
         if (nCause == 0) {
             arrDeleted[nRow] = true;
             Increment(m_nDeleted);
@@ -52,7 +54,8 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
 
 bool CDelEntriesThread::SkipFailure(std::int32_t nRow, int nCause) {
     const std::string strPath = m_pAppData->m_arrFolders[nRow] + m_pAppData->m_arrNames[nRow];
-    const std::string strText = "File  \"" + strPath + "\" cannot be deleted.";
+    const char* pszWhat = m_nMode == MOVE_TO_TRASH ? "moved to the trash" : "deleted";
+    const std::string strText = "File  \"" + strPath + "\" cannot be " + pszWhat + ".";
     m_pHost->ReportFailure(strText, nCause);
     if (m_nLastAnswer != ANSWER_NO_ALL) {
         m_nLastAnswer = AskSkipOrCancel(*m_pHost, strText, " ");

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fnmatch.h>
 
 namespace {
 
@@ -168,7 +169,7 @@ void CScanEntriesThread::WalkLevels() {
 }
 
 void CScanEntriesThread::WalkEntry(std::size_t nLevel, const DirectoryListing::Entry& entry) {
-    if (IsDotOrDotDot(entry.m_name)) {
+    if (IsDotOrDotDot(entry.m_name) || IsExcluded(entry.m_name)) {
         return;
     }
     if (IsListedAsFile(entry.m_nHint)) {
@@ -178,6 +179,14 @@ void CScanEntriesThread::WalkEntry(std::size_t nLevel, const DirectoryListing::E
     } else {
         ExamineEntry(nLevel, entry.m_name);
     }
+}
+
+bool CScanEntriesThread::IsExcluded(std::string_view name) const {
+    // Listing names end with a NUL, so the view's data is a C string.
+    return std::any_of(m_options.m_arrExcludedNames.begin(), m_options.m_arrExcludedNames.end(),
+                       [&name](const std::string& strPattern) {
+                           return fnmatch(strPattern.c_str(), name.data(), 0) == 0;
+                       });
 }
 
 bool CScanEntriesThread::IsListedAsFile(DirectoryListing::Hint nHint) const {
@@ -192,7 +201,8 @@ void CScanEntriesThread::StartBatch(Level& level) {
     level.m_nNextStatus = 0;
     for (std::size_t i = level.m_nNext; i < level.m_nBatchEnd; ++i) {
         const DirectoryListing::Entry& entry = arrEntries[i];
-        if (IsListedAsFile(entry.m_nHint) && MatchFileType(m_criteria, entry.m_name)) {
+        if (IsListedAsFile(entry.m_nHint) && MatchFileType(m_criteria, entry.m_name) &&
+            !IsExcluded(entry.m_name)) {
             level.m_arrStatuses.push_back({entry.m_name.data(), false, {}, 0, false});
         }
     }
@@ -351,17 +361,20 @@ void CScanEntriesThread::ExamineFile(const Level& level, std::string_view name, 
 void CScanEntriesThread::AcceptFile(const Level& level, std::string_view name, const EntryStatus& status,
                                     CResultPathIndex::PathHash hash, MatchDetails& details) {
     const std::int32_t nFound = Increment(m_nFound);
-    if (nFound > RESULT_LIMIT) {
+    if (nFound > m_nResultLimit) {
         m_bLimitReached = true;
         m_pHost->ShowMessageBox("Warning", "", LimitWarningText(), IDI_BOX_EXCLAMATION);
         return;
     }
     m_pAppData->m_nFoundCount = nFound;
-    m_pAppData->AppendResult(std::string(name), std::move(details.m_strType), StampDateText(details.m_tStamp),
-                             m_strPath, status.m_nSize, status.m_identity, level.m_nAnchorLength);
+    m_pAppData->AppendResult(std::string(name), std::move(details.m_strType),
+                             StampDateText(details.m_tStamp, m_nDateStyle), m_strPath, status.m_nSize,
+                             status.m_identity, level.m_nAnchorLength);
+    const std::int32_t nRow = m_pAppData->ResultCount() - 1;
     if (m_paths) {
-        m_paths->Add(hash, m_pAppData->ResultCount() - 1);
+        m_paths->Add(hash, nRow);
     }
+    m_pHost->ResultAppended(nRow);
 }
 
 void CScanEntriesThread::AskAboutMissingLocations() {

@@ -2,6 +2,7 @@
 
 #include "engine/CResultPathIndex.h"
 #include "engine/CWorkerThread.h"
+#include "engine/FileStamp.h"
 #include "engine/MatchFile.h"
 #include "engine/SearchCriteria.h"
 #include "engine/WalkOptions.h"
@@ -12,23 +13,31 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 // The search: walks every location depth-first, appends the files that match the criteria to the result
-// table, stops at RESULT_LIMIT rows, then tells about locations that no longer exist. A link found below
+// table, stops at the result limit (RESULT_LIMIT rows unless set otherwise), then tells about locations
+// that no longer exist. A link found below
 // a location is listed as itself and never entered, unless the options say to follow links. Holds at
 // most a budget of folders open however deep the tree; one path text grows and shrinks with the walk.
 class CScanEntriesThread final : public CWorkerThread {
 public:
+    // The window's viewing limit.
     static constexpr std::int32_t RESULT_LIMIT = 100000;
+    static constexpr std::int32_t NO_RESULT_LIMIT = std::numeric_limits<std::int32_t>::max();
 
     // Copies the criteria and the locations now, on the creating thread: "Add" stays usable during a
     // search, so the walk must not read the live list.
     CScanEntriesThread(CAppData* pAppData, const SearchCriteria& criteria, WalkOptions options = {});
     ~CScanEntriesThread() override;
+
+    // Before Start: the most rows the search appends, and how their dates are written.
+    void SetResultLimit(std::int32_t nLimit) { m_nResultLimit = nLimit; }
+    void SetDateStyle(DateStyle nStyle) { m_nDateStyle = nStyle; }
 
     // Files examined and matching files met so far; read by the progress window while the walk runs.
     std::int32_t ProcessedCount() const { return m_nProcessed.load(std::memory_order_relaxed); }
@@ -95,6 +104,8 @@ private:
     void ExamineFile(const Level& level, std::string_view name, const EntryStatus* pStatus);
     void AcceptFile(const Level& level, std::string_view name, const EntryStatus& status,
                     CResultPathIndex::PathHash hash, MatchDetails& details);
+    // A name the options exclude: neither listed nor entered.
+    bool IsExcluded(std::string_view name) const;
     // Tells the host that the folder strFolder (a text ending with "/") could not be read.
     void ReportUnreadFolder(const std::string& strFolder, int nCause);
     // The same for a failure met while walking the level, once per level; a file gone since its folder
@@ -105,6 +116,8 @@ private:
 
     SearchCriteria m_criteria;
     WalkOptions m_options;
+    std::int32_t m_nResultLimit = RESULT_LIMIT;
+    DateStyle m_nDateStyle = DateStyle::WINDOW;
     std::vector<std::string> m_arrLocations;
     // The paths of one walk never repeat, so the duplicate test needs the index only once a second
     // location starts, or when the table held rows before the search.

@@ -8,6 +8,8 @@ std::string FailureReasonText(int nCause) {
         return "it is no longer the file the search listed";
     case FAILURE_FOLDER_REPLACED:
         return "a folder on its path was moved or replaced since the search";
+    case FAILURE_NO_TRASH:
+        return "there is no trash folder on its file system";
     default:
         return std::strerror(nCause);
     }

@@ -21,9 +21,17 @@ std::int64_t FileStampSeconds(FileTime ftStamp) {
     return (local && local->m_nYear >= 1900) ? t : 0;
 }
 
-std::string StampDateText(std::int64_t t) {
+std::string StampDateText(std::int64_t t, DateStyle nStyle) {
     if (t < 0) {
         return {};
     }
-    return FormatLocalTime(t, "%m/%d/%y %H:%M:%S");
+    if (nStyle == DateStyle::WINDOW) {
+        return FormatLocalTime(t, "%m/%d/%y %H:%M:%S");
+    }
+    // strftime writes the offset as +hhmm; ISO 8601's extended form has a colon.
+    std::string strText = FormatLocalTime(t, "%Y-%m-%dT%H:%M:%S%z");
+    if (strText.size() > 2) {
+        strText.insert(strText.size() - 2, 1, ':');
+    }
+    return strText;
 }

@@ -1,6 +1,7 @@
 #include "platform/RecordedFileRemover.h"
 
 #include "app/FailureCause.h"
+#include "platform/MoveFileToTrash.h"
 #include "platform/StatxIdentity.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int FOLDER_OPEN_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-int RemoveIfListed(int fdFolder, const std::string& strName, const FileIdentity& identity) {
+// 0 while strName of fdFolder is the very file identity describes, else why not.
+int CheckListed(int fdFolder, const std::string& strName, const FileIdentity& identity) {
     struct statx facts {};
     const int nFlags = AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT;
     if (statx(fdFolder, strName.c_str(), nFlags, STATX_IDENTITY_MASK, &facts) != 0) {
@@ -22,7 +24,7 @@ int RemoveIfListed(int fdFolder, const std::string& strName, const FileIdentity&
     if (S_ISDIR(facts.stx_mode) || !(StatxIdentity(facts) == identity)) {
         return FAILURE_NOT_AS_LISTED;
     }
-    return unlinkat(fdFolder, strName.c_str(), 0) == 0 ? 0 : errno;
+    return 0;
 }
 
 } // namespace
@@ -35,6 +37,25 @@ RecordedFileRemover::~RecordedFileRemover() {
 
 int RecordedFileRemover::Remove(const std::string& strFolder, std::uint32_t nLocationLength,
                                 const std::string& strName, const FileIdentity& identity) {
+    return ActOnListedFile(strFolder, nLocationLength, strName, identity, [&strName](int fdFolder) {
+        return unlinkat(fdFolder, strName.c_str(), 0) == 0 ? 0 : errno;
+    });
+}
+
+int RecordedFileRemover::MoveToTrash(const std::string& strFolder, std::uint32_t nLocationLength,
+                                     const std::string& strName, const FileIdentity& identity) {
+    return ActOnListedFile(strFolder, nLocationLength, strName, identity, [&](int fdFolder) {
+        int nCause = 0;
+        const TrashFolder* pTrash = m_trashes.For(strFolder, identity.m_nDevice, nCause);
+        return pTrash != nullptr
+                   ? MoveFileToTrash(fdFolder, strName, pTrash->InfoPath(strFolder + strName), *pTrash)
+                   : nCause;
+    });
+}
+
+int RecordedFileRemover::ActOnListedFile(const std::string& strFolder, std::uint32_t nLocationLength,
+                                         const std::string& strName, const FileIdentity& identity,
+                                         const std::function<int(int fdFolder)>& fnAct) {
     const std::size_t nLocationEnd = nLocationLength == 0 ? 1 : nLocationLength;
     KeepSharedFolders(strFolder, nLocationEnd);
     int nCause = 0;
@@ -42,7 +63,10 @@ int RecordedFileRemover::Remove(const std::string& strFolder, std::uint32_t nLoc
     if (fdFolder < 0) {
         return nCause;
     }
-    nCause = RemoveIfListed(fdFolder, strName, identity);
+    nCause = CheckListed(fdFolder, strName, identity);
+    if (nCause == 0) {
+        nCause = fnAct(fdFolder);
+    }
     if (fdFolder != m_arrChain.back().m_fd) {
         close(fdFolder);
     }

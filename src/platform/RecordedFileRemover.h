@@ -3,16 +3,18 @@
 #include "app/FileIdentity.h"
 #include "platform/FolderIdentity.h"
 #include "platform/OpenFolderBudget.h"
+#include "platform/TrashLocator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-// Deletes files named by a folder and a name, but only while that name still names the very file a
-// search recorded. The folder is reached from the search's location one folder at a time without
-// following a link, so a folder replaced since by a link to another place is never entered. The folders
-// a row shares with the one before stay open, since the rows of one folder come together, and are
+// Deletes files, or moves them to the trash, named by a folder and a name, but only while that name still
+// names the very file a search recorded. The folder is reached from the search's location one folder at a
+// time without following a link, so a folder replaced since by a link to another place is never entered. The
+// folders a row shares with the one before stay open, since the rows of one folder come together, and are
 // checked again for every row.
 class RecordedFileRemover final {
 public:
@@ -27,6 +29,11 @@ public:
     // is gone by this call, else an errno value or a FailureCause.
     int Remove(const std::string& strFolder, std::uint32_t nLocationLength, const std::string& strName,
                const FileIdentity& identity);
+    // Moves the file to the trash of its file system (see MoveFileToTrash) after the checks Remove makes,
+    // starting from the folder they checked. Gives what Remove gives, and FAILURE_NO_TRASH or the errno
+    // of a trash that cannot be used.
+    int MoveToTrash(const std::string& strFolder, std::uint32_t nLocationLength, const std::string& strName,
+                    const FileIdentity& identity);
 
 private:
     struct OpenFolder {
@@ -36,6 +43,11 @@ private:
         FolderIdentity m_identity;
     };
 
+    // Runs fnAct on the folder's descriptor once the folder is reached and strName in it is still the file
+    // identity describes; gives its answer, or the cause of the check that failed.
+    int ActOnListedFile(const std::string& strFolder, std::uint32_t nLocationLength,
+                        const std::string& strName, const FileIdentity& identity,
+                        const std::function<int(int fdFolder)>& fnAct);
     // Closes the open folders not on the way to strFolder, or no longer where they were opened, and
     // makes strFolder the folder text.
     void KeepSharedFolders(const std::string& strFolder, std::size_t nLocationEnd);
@@ -54,4 +66,5 @@ private:
     // The folder text the chain was opened for.
     std::string m_strFolder;
     std::string m_strPart;
+    TrashLocator m_trashes;
 };

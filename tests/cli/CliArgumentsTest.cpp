@@ -1,7 +1,9 @@
 #include "CliArguments.h"
 
+#include "ProcessRun.h"
 #include "platform/LocalTime.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--precision", "hour"}, "--precision: 'hour' is not one of date, datetime"},
         BadCase{{"--size", "huge"}, "--size: 'huge' is not one of any, more, less, between"},
         BadCase{{"--unit", "kb"}, "--unit: 'kb' is not one of B, KB, MB, GB"},
-        BadCase{{"--format", "json"}, "--format: 'json' is not one of table, tsv, csv"},
+        BadCase{{"--format", "json"}, "--format: 'json' is not one of table, tsv, csv, null"},
         BadCase{{"--size-from", "-1"}, "--size-from: '-1' is not a whole number from 0 to 2147483647"},
         BadCase{{"--size-to", "2147483648"},
                 "--size-to: '2147483648' is not a whole number from 0 to 2147483647"},
@@ -171,5 +173,203 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size-from: too large for --size between without --size-to"},
         BadCase{{"--colour"}, "'--colour' is not an option; see --help"},
         BadCase{{"x", "--type"}, "--type: needs a value"}));
+
+TEST(ParseFindArguments, VersionIsNotedAndIsTheProjectsVersion) {
+    FindRequest request;
+    ASSERT_EQ(Parse({"--version", "--colour"}, request), "");
+    EXPECT_TRUE(request.m_bVersion);
+    EXPECT_EQ(FindVersionText(), "vetusweep-cli " VETUSWEEP_VERSION "\n");
+    const ProcessResult result = RunProcess(VETUSWEEP_CLI, {"-V"});
+    EXPECT_EQ(result.m_nExitCode, 0);
+    EXPECT_EQ(result.m_strOut, FindVersionText());
+    EXPECT_EQ(result.m_strErr, "");
+}
+
+TEST(ParseFindArguments, CanBeCalledAgainAfterAnError) {
+    for (int i = 0; i < 3; ++i) {
+        FindRequest bad;
+        EXPECT_EQ(Parse({"a", "-Lq", "b"}, bad), "'-q' is not an option; see --help");
+        FindRequest good;
+        ASSERT_EQ(Parse({"-x", "c"}, good), "");
+        EXPECT_EQ(good.m_arrLocations, std::vector<std::string>{"c"});
+        EXPECT_FALSE(good.m_walk.m_bFollowLinks);
+    }
+}
+
+// An argument list, and either the error it gives or, when that is empty, what it must fill in.
+struct ArgumentCase {
+    std::vector<std::string> m_arrArguments;
+    std::string m_strError;
+    std::function<void(const FindRequest&)> m_check;
+};
+
+void PrintTo(const ArgumentCase& argumentCase, std::ostream* pStream) {
+    for (const std::string& strArgument : argumentCase.m_arrArguments) {
+        *pStream << "[" << strArgument << "] ";
+    }
+}
+
+class ParseFindArgumentsCase : public testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(ParseFindArgumentsCase, GivesTheRequestOrNamesTheArgument) {
+    FindRequest request;
+    const ArgumentCase& argumentCase = GetParam();
+    ASSERT_EQ(Parse(argumentCase.m_arrArguments, request), argumentCase.m_strError);
+    if (argumentCase.m_strError.empty()) {
+        argumentCase.m_check(request);
+    } else {
+        const std::string_view option = std::string_view(argumentCase.m_strError).substr(0, 2);
+        EXPECT_TRUE(option == "--" || option == "'-" || option == "-t" || option == "-e" ||
+                    argumentCase.m_strError.starts_with("give --"))
+            << "the message does not start with the argument";
+    }
+}
+
+ArgumentCase Good(std::vector<std::string> arrArguments, std::function<void(const FindRequest&)> check) {
+    return {std::move(arrArguments), "", std::move(check)};
+}
+
+ArgumentCase Bad(std::vector<std::string> arrArguments, std::string strError) {
+    return {std::move(arrArguments), std::move(strError), nullptr};
+}
+
+void ExpectNullFormat(const FindRequest& request) {
+    EXPECT_EQ(request.m_nFormat, FindRequest::FORMAT_NULL);
+}
+
+std::function<void(const FindRequest&)> ExpectOlderThan(std::int64_t nSeconds) {
+    return [nSeconds](const FindRequest& request) {
+        EXPECT_EQ(request.m_nOlderThanSeconds, nSeconds);
+        EXPECT_EQ(request.m_nNewerThanSeconds, FindRequest::NO_AGE);
+    };
+}
+
+std::function<void(const FindRequest&)> ExpectLocations(std::vector<std::string> arrLocations) {
+    return [arrLocations](const FindRequest& request) { EXPECT_EQ(request.m_arrLocations, arrLocations); };
+}
+
+const std::string NOT_AN_AGE =
+    "' is not an age: a whole number above 0 followed by s, m, h, d or w, such as 30d";
+const std::string TOO_LONG = "' is too long an age: at most 9223372036854775807 seconds";
+const std::string NOT_A_PATTERN =
+    "' is not a name pattern: give one file or folder name, without '/', such as '.git' or '*.keep'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseFindArgumentsCase,
+    testing::Values(
+        // A value after "=" or as the next argument, the short forms, and letters run together.
+        Good({"--format=null", "x"}, ExpectNullFormat), Good({"--format", "null", "x"}, ExpectNullFormat),
+        Good({"-f", "null", "x"}, ExpectNullFormat), Good({"-fnull", "x"}, ExpectNullFormat),
+        Good({"-0", "x"}, ExpectNullFormat), Good({"x", "-0"}, ExpectNullFormat),
+        Good({"-0", "--format", "tsv", "x"},
+             [](const FindRequest& request) { EXPECT_EQ(request.m_nFormat, FindRequest::FORMAT_TSV); }),
+        Good({"-t", "*.log", "x"},
+             [](const FindRequest& request) { EXPECT_EQ(request.m_form.m_strPattern, "*.log"); }),
+        Good({"-t*.log", "x"},
+             [](const FindRequest& request) { EXPECT_EQ(request.m_form.m_strPattern, "*.log"); }),
+        Good({"-Lx0y", "x"},
+             [](const FindRequest& request) {
+                 EXPECT_TRUE(request.m_walk.m_bFollowLinks && request.m_walk.m_bOneFileSystem &&
+                             request.m_bYes);
+                 EXPECT_EQ(request.m_nFormat, FindRequest::FORMAT_NULL);
+             }),
+        Good({"--fol", "--one", "x"},
+             [](const FindRequest& request) {
+                 EXPECT_TRUE(request.m_walk.m_bFollowLinks && request.m_walk.m_bOneFileSystem);
+             }),
+        Good({"--time-format=iso", "x"},
+             [](const FindRequest& request) { EXPECT_EQ(request.m_nTimeFormat, FindRequest::TIME_ISO); }),
+        Good({"--time-format", "local", "x"},
+             [](const FindRequest& request) { EXPECT_EQ(request.m_nTimeFormat, FindRequest::TIME_LOCAL); }),
+        Good({"x"},
+             [](const FindRequest& request) {
+                 EXPECT_EQ(request.m_nTimeFormat, FindRequest::TIME_LOCAL);
+                 EXPECT_EQ(request.m_nOlderThanSeconds, FindRequest::NO_AGE);
+                 EXPECT_EQ(request.m_nNewerThanSeconds, FindRequest::NO_AGE);
+                 EXPECT_TRUE(request.m_walk.m_arrExcludedNames.empty());
+                 EXPECT_FALSE(request.m_bTrash || request.m_bDelete || request.m_bYes || request.m_bVersion);
+             }),
+        // Locations mix with options; "--" ends the options; "-" alone is a location.
+        Good({"a", "-t", "*.c", "b", "--", "-c", "--help"}, ExpectLocations({"a", "b", "-c", "--help"})),
+        Good({"-", "-0", "--", "-0"},
+             [](const FindRequest& request) {
+                 EXPECT_EQ(request.m_arrLocations, (std::vector<std::string>{"-", "-0"}));
+                 EXPECT_EQ(request.m_nFormat, FindRequest::FORMAT_NULL);
+             }),
+        // Ages: each unit, the smallest, and the largest that fit.
+        Good({"--older-than", "90s", "x"}, ExpectOlderThan(90)),
+        Good({"--older-than=1s", "x"}, ExpectOlderThan(1)),
+        Good({"--older-than=2m", "x"}, ExpectOlderThan(120)),
+        Good({"--older-than=12h", "x"}, ExpectOlderThan(43200)),
+        Good({"--older-than=30d", "x"}, ExpectOlderThan(2592000)),
+        Good({"--older-than=2w", "x"}, ExpectOlderThan(1209600)),
+        Good({"--older-than=007d", "x"}, ExpectOlderThan(604800)),
+        Good({"--older-than=9223372036854775807s", "x"}, ExpectOlderThan(9223372036854775807)),
+        Good({"--older-than=15250284452471w", "x"}, ExpectOlderThan(15250284452471 * 604800)),
+        Good({"--newer-than", "90d", "--older-than", "30d", "--date", "any", "x"},
+             [](const FindRequest& request) {
+                 EXPECT_EQ(request.m_nNewerThanSeconds, 90 * 86400);
+                 EXPECT_EQ(request.m_nOlderThanSeconds, 30 * 86400);
+             }),
+        Good({"--newer-than=1h", "x"},
+             [](const FindRequest& request) {
+                 EXPECT_EQ(request.m_nNewerThanSeconds, 3600);
+                 EXPECT_EQ(request.m_nOlderThanSeconds, FindRequest::NO_AGE);
+             }),
+        Good({"-e", ".git", "--exclude=*.keep", "x", "--exclude", "node_modules", "-e*~"},
+             [](const FindRequest& request) {
+                 EXPECT_EQ(request.m_walk.m_arrExcludedNames,
+                           (std::vector<std::string>{".git", "*.keep", "node_modules", "*~"}));
+             }),
+        Good({"--trash", "-y", "x"},
+             [](const FindRequest& request) {
+                 EXPECT_TRUE(request.m_bTrash && request.m_bYes);
+                 EXPECT_FALSE(request.m_bDelete);
+             }),
+        Good({"--delete", "--yes", "x"},
+             [](const FindRequest& request) {
+                 EXPECT_TRUE(request.m_bDelete && request.m_bYes && !request.m_bTrash);
+             }),
+        Good({"-V"}, [](const FindRequest& request) { EXPECT_TRUE(request.m_bVersion); }),
+        Good({"-h"}, [](const FindRequest& request) { EXPECT_TRUE(request.m_bHelp); }),
+        // Ages refused.
+        Bad({"--older-than", "30"}, "--older-than: '30" + NOT_AN_AGE),
+        Bad({"--older-than=0d"}, "--older-than: '0d" + NOT_AN_AGE),
+        Bad({"--older-than", "-5d"}, "--older-than: '-5d" + NOT_AN_AGE),
+        Bad({"--older-than", "+5d"}, "--older-than: '+5d" + NOT_AN_AGE),
+        Bad({"--older-than", "5y"}, "--older-than: '5y" + NOT_AN_AGE),
+        Bad({"--older-than", "5D"}, "--older-than: '5D" + NOT_AN_AGE),
+        Bad({"--older-than", "5dd"}, "--older-than: '5dd" + NOT_AN_AGE),
+        Bad({"--older-than", "1.5d"}, "--older-than: '1.5d" + NOT_AN_AGE),
+        Bad({"--older-than", "5 d"}, "--older-than: '5 d" + NOT_AN_AGE),
+        Bad({"--older-than", "d"}, "--older-than: 'd" + NOT_AN_AGE),
+        Bad({"--newer-than", ""}, "--newer-than: '" + NOT_AN_AGE),
+        Bad({"--newer-than", "9223372036854775808s"}, "--newer-than: '9223372036854775808s" + TOO_LONG),
+        Bad({"--older-than", "15250284452472w"}, "--older-than: '15250284452472w" + TOO_LONG),
+        Bad({"--older-than", "99999999999999999999999d"},
+            "--older-than: '99999999999999999999999d" + TOO_LONG),
+        Bad({"--older-than"}, "--older-than: needs a value"),
+        Bad({"--older-than=30d", "--date", "before"},
+            "--older-than: cannot be combined with --date; give one"),
+        Bad({"--date=is", "--newer-than=1d"}, "--newer-than: cannot be combined with --date; give one"),
+        Bad({"--older-than=30d", "--newer-than=30d"},
+            "--newer-than: '30d' must be a longer age than --older-than '30d', or no file can match"),
+        Bad({"--older-than=30d", "--newer-than=1w"},
+            "--newer-than: '1w' must be a longer age than --older-than '30d', or no file can match"),
+        // Other values refused.
+        Bad({"--exclude", ""}, "--exclude: '" + NOT_A_PATTERN),
+        Bad({"-e", "a/b"}, "--exclude: 'a/b" + NOT_A_PATTERN),
+        Bad({"--exclude=/"}, "--exclude: '/" + NOT_A_PATTERN),
+        Bad({"--trash", "x", "--delete"}, "give --delete or --trash, not both"),
+        Bad({"-f", "xml"}, "--format: 'xml' is not one of table, tsv, csv, null"),
+        Bad({"--time-format", "utc"}, "--time-format: 'utc' is not one of local, iso"),
+        // Options refused as options.
+        Bad({"x", "-t"}, "-t: needs a value"), Bad({"-Le"}, "-e: needs a value"),
+        Bad({"--exclude"}, "--exclude: needs a value"), Bad({"--exc"}, "--exclude: needs a value"),
+        Bad({"-q"}, "'-q' is not an option; see --help"), Bad({"-Lq"}, "'-q' is not an option; see --help"),
+        Bad({"--yes=no"}, "--yes: takes no value"), Bad({"--help=me"}, "--help: takes no value"),
+        Bad({"--si", "1"}, "'--si' is ambiguous: it could be --size, --size-from, --size-to"),
+        Bad({"--colour=red"}, "'--colour=red' is not an option; see --help"),
+        Bad({"--null"}, "'--null' is not an option; see --help")));
 
 } // namespace

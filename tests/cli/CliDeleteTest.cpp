@@ -24,8 +24,10 @@ TEST(CliDelete, WithYesDeletesEveryFileFoundAndReportsTheCounts) {
 
     EXPECT_EQ(result.m_nExitCode, 0) << result.m_strErr;
     EXPECT_NE(result.m_strOut.find("\ta.tmp\t"), std::string::npos) << "the files are listed before they go";
-    EXPECT_TRUE(result.m_strOut.ends_with(
-        "Total number of found files: 2\nTotal number of files:2\nNumber of deleted files: 2\n"));
+    // Standard output holds the rows only; the counts go beside them.
+    EXPECT_EQ(result.m_strOut.find("Total"), std::string::npos) << result.m_strOut;
+    EXPECT_EQ(result.m_strErr,
+              "Total number of found files: 2\nTotal number of files:2\nNumber of deleted files: 2\n");
     EXPECT_FALSE(Exists(tree.Path("old/a.tmp")) || Exists(tree.Path("old/b.tmp")));
     EXPECT_TRUE(Exists(tree.Path("old/keep.txt")));
 }

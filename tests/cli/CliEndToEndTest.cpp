@@ -3,6 +3,7 @@
 #include "ProcessRun.h"
 #include "TempTree.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -23,14 +24,14 @@ TEST(CliEndToEnd, ListsTheMatchingFilesAsTsv) {
                                          "KB", "--format", "tsv", tree.Root()});
 
     EXPECT_EQ(result.m_nExitCode, 0) << result.m_strErr;
-    EXPECT_EQ(result.m_strErr, "");
+    EXPECT_EQ(result.m_strErr, "Total number of found files: 1\n");
     const std::string strFolder = tree.Root() + "/docs/";
     EXPECT_EQ(result.m_strOut.substr(0, result.m_strOut.find('\n') + 1),
               "N\tName\tType\tLocation\tSize\tDate\n");
     EXPECT_NE(result.m_strOut.find("\n1\tLetter.DOC\tdoc\t" + strFolder + "\t2048\t"), std::string::npos);
     EXPECT_EQ(result.m_strOut.find("notes.txt"), std::string::npos);
     EXPECT_EQ(result.m_strOut.find("tiny.doc"), std::string::npos);
-    EXPECT_TRUE(result.m_strOut.ends_with("\nTotal number of found files: 1\n"));
+    EXPECT_EQ(std::count(result.m_strOut.begin(), result.m_strOut.end(), '\n'), 2) << "the heading and one row";
 }
 
 TEST(CliEndToEnd, AMissingLocationWithoutATerminalIsSkippedAndNamedOnTheErrorStream) {
@@ -40,7 +41,8 @@ TEST(CliEndToEnd, AMissingLocationWithoutATerminalIsSkippedAndNamedOnTheErrorStr
     const ProcessResult result = RunCli({"--format", "tsv", tree.Path("gone"), tree.Root()});
 
     EXPECT_EQ(result.m_nExitCode, 4);
-    EXPECT_EQ(result.m_strErr, "Warning:  \"" + tree.Path("gone") + "\" not found.\n  answered: Skip all\n");
+    EXPECT_EQ(result.m_strErr, "Warning:  \"" + tree.Path("gone") +
+                                   "\" not found.\n  answered: Skip all\nTotal number of found files: 1\n");
     EXPECT_NE(result.m_strOut.find("\there.txt\t"), std::string::npos);
 }
 

@@ -54,9 +54,9 @@ TEST_P(CliLinks, AreListedAsThemselvesAndDeletingRemovesOnlyTheLink) {
     const std::string strFolder = Resolved(tree.Path("scratch")) + "/";
     EXPECT_EQ(listed.m_nExitCode, 0) << listed.m_strErr;
     EXPECT_NE(listed.m_strOut.find("\tlink\t\t" + strFolder + "\t"), std::string::npos) << listed.m_strOut;
-    EXPECT_TRUE(listed.m_strOut.ends_with("Total number of found files: 2\n")) << listed.m_strOut;
+    EXPECT_EQ(listed.m_strErr, "Total number of found files: 2\n");
     EXPECT_EQ(deleted.m_nExitCode, 0) << deleted.m_strErr;
-    EXPECT_TRUE(deleted.m_strOut.ends_with("Number of deleted files: 2\n")) << deleted.m_strOut;
+    EXPECT_TRUE(deleted.m_strErr.ends_with("Number of deleted files: 2\n")) << deleted.m_strErr;
     EXPECT_FALSE(Exists(tree.Path("scratch/link")) || Exists(tree.Path("scratch/own.log")));
     EXPECT_TRUE(Exists(tree.Path("outside/important/thesis.log")));
 }
@@ -97,9 +97,8 @@ TEST(CliLocations, OneFolderSpelledManyWaysIsOneLocationShownAsItsFullPath) {
     EXPECT_NE(result.m_strOut.find("\n1\ta.tmp\ttmp\t" + Resolved(tree.Path("dup/sub")) + "/\t"),
               std::string::npos)
         << result.m_strOut;
-    EXPECT_TRUE(result.m_strOut.ends_with(
-        "Total number of found files: 1\nTotal number of files:1\nNumber of deleted files: 1\n"))
-        << result.m_strOut;
+    EXPECT_EQ(result.m_strErr,
+              "Total number of found files: 1\nTotal number of files:1\nNumber of deleted files: 1\n");
 }
 
 TEST(CliLocations, AMissingLocationIsNamedByItsFullPath) {
@@ -109,8 +108,8 @@ TEST(CliLocations, AMissingLocationIsNamedByItsFullPath) {
     const ProcessResult result = RunProcess(VETUSWEEP_CLI, {"--format", "tsv", "gone"});
 
     EXPECT_EQ(result.m_nExitCode, 4);
-    EXPECT_EQ(result.m_strErr,
-              "Warning:  \"" + Resolved(tree.Root()) + "/gone\" not found.\n  answered: Skip all\n");
+    EXPECT_EQ(result.m_strErr, "Warning:  \"" + Resolved(tree.Root()) +
+                                   "/gone\" not found.\n  answered: Skip all\nTotal number of found files: 0\n");
 }
 
 // Runs the command line as a user without the rights of root, where this test runs as root.
@@ -136,7 +135,7 @@ TEST(CliLocations, AFolderThatCannotBeReadIsNamedWithTheReasonAndTheSearchIsInco
 
     EXPECT_EQ(result.m_nExitCode, 4) << result.m_strErr;
     EXPECT_EQ(result.m_strErr, "Warning: Folder \"" + Resolved(tree.Path("locked")) +
-                                   "/\" cannot be read. (Permission denied)\n");
+                                   "/\" cannot be read. (Permission denied)\nTotal number of found files: 1\n");
     EXPECT_NE(result.m_strOut.find("\tseen.txt\t"), std::string::npos);
 }
 
@@ -149,7 +148,7 @@ TEST(CliLocations, NamesOnTheErrorStreamCannotDriveTheTerminal) {
     EXPECT_EQ(result.m_nExitCode, 4);
     EXPECT_EQ(result.m_strErr, "Warning:  \"" + Resolved(tree.Root()) +
                                    "/x\\x1b[2J\\x0dWarning: all files deleted OK\\x07\" not found.\n"
-                                   "  answered: Skip all\n");
+                                   "  answered: Skip all\nTotal number of found files: 0\n");
 }
 
 } // namespace

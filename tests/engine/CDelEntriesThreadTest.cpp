@@ -1,6 +1,7 @@
 #include "engine/CDelEntriesThread.h"
 
 #include "CaseName.h"
+#include "EnvironmentScope.h"
 #include "ProcessRun.h"
 #include "RecordingWorkerHost.h"
 #include "TempTree.h"
@@ -80,7 +81,7 @@ protected:
         m_appData.m_nFoundCount = 77;
         m_appData.m_nRequestedJob = CAppData::JOB_DELETE;
         m_appData.m_nActivity = CAppData::JOB_DELETE;
-        m_pWorker = std::make_unique<CDelEntriesThread>(&m_appData, m_nMarked);
+        m_pWorker = std::make_unique<CDelEntriesThread>(&m_appData, m_nMarked, m_nMode);
         m_pWorker->Start(&m_host);
         m_pWorker->Join();
     }
@@ -101,6 +102,7 @@ protected:
     RecordingWorkerHost m_host;
     std::unique_ptr<CDelEntriesThread> m_pWorker;
     std::int32_t m_nMarked = 0;
+    CDelEntriesThread::DeleteMode m_nMode = CDelEntriesThread::DELETE_FOR_GOOD;
 };
 
 TEST_F(DeleteTest, DeletesTheMarkedFilesAndRemovesTheirRowsOnly) {
@@ -439,6 +441,70 @@ TEST_F(DeleteTest, DeletesAFileUnderAPathOfFiveThousandBytes) {
     close(fdFolder);
     EXPECT_EQ(m_pWorker->DeletedCount(), 1);
     EXPECT_EQ(FailureCauses(), std::vector<int>{});
+}
+
+class TrashModeTest : public DeleteTest {
+protected:
+    TrashModeTest() { m_nMode = CDelEntriesThread::MOVE_TO_TRASH; }
+
+    // The names in the home trash's folder strPart ("files" or "info"), sorted.
+    std::vector<std::string> TrashEntries(const std::string& strPart) const {
+        std::vector<std::string> arrNames;
+        for (const auto& entry : std::filesystem::directory_iterator(m_tree.Path("data/Trash/" + strPart))) {
+            arrNames.push_back(entry.path().filename());
+        }
+        std::sort(arrNames.begin(), arrNames.end());
+        return arrNames;
+    }
+
+    EnvironmentScope m_home{"HOME", m_tree.Path("home")};
+    EnvironmentScope m_data{"XDG_DATA_HOME", m_tree.Path("data")};
+};
+
+TEST_F(TrashModeTest, MovesTheMarkedFilesToTheTrashAndAsksAboutAFailureAsDeletingDoes) {
+    for (const char* pszName : {"a", "keep", "gone", "b"}) {
+        m_tree.AddFile(std::string("work/") + pszName, 5);
+        AddRow(std::string("work/") + pszName, std::string(pszName) != "keep");
+    }
+    std::filesystem::remove(m_tree.Path("work/gone"));
+    m_host.m_arrAnswers = {ANSWER_NO};
+
+    Delete();
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"keep", "gone"}));
+    EXPECT_EQ(m_appData.m_arrMarks, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(m_pWorker->DeletedCount(), 2);
+    EXPECT_EQ(m_pWorker->TotalCount(), 3);
+    EXPECT_FALSE(Exists(m_tree.Path("work/a")) || Exists(m_tree.Path("work/b")));
+    EXPECT_EQ(TrashEntries("files"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(TrashEntries("info"), (std::vector<std::string>{"a.trashinfo", "b.trashinfo"}));
+    EXPECT_EQ(FailureCauses(), std::vector<int>{ENOENT});
+    const std::vector<Event> arrPrompts = m_host.EventsOf("choice");
+    ASSERT_EQ(arrPrompts.size(), 1u);
+    EXPECT_EQ(arrPrompts[0].m_strText,
+              "File  \"" + m_tree.Path("work/gone") + "\" cannot be moved to the trash.");
+    EXPECT_EQ(m_host.EventsOf("failure")[0].m_strText, arrPrompts[0].m_strText);
+    EXPECT_EQ(arrPrompts[0].m_buttons.m_arrLabels,
+              (std::array<std::string, 5>{" ", " ", "Cancel", "Skip", "Skip all"}));
+    EXPECT_EQ(m_host.EventsOf("post").back().m_nMessage, WM_WORKER_DONE);
+}
+
+TEST_F(TrashModeTest, ACancelLeavesTheRowsAfterTheFailureAndTheirFiles) {
+    m_tree.AddFile("first");
+    m_tree.AddFile("gone");
+    m_tree.AddFile("last");
+    for (const char* pszName : {"first", "gone", "last"}) {
+        AddRow(pszName, true);
+    }
+    std::filesystem::remove(m_tree.Path("gone"));
+    m_host.m_arrAnswers = {ANSWER_CANCEL};
+
+    Delete();
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"gone", "last"}));
+    EXPECT_TRUE(Exists(m_tree.Path("last")));
+    EXPECT_EQ(TrashEntries("files"), std::vector<std::string>{"first"});
+    EXPECT_EQ(m_pWorker->DeletedCount(), 1);
 }
 
 } // namespace

@@ -366,6 +366,69 @@ TEST_F(ScanTest, TheMatchPastTheLimitWarnsOnceAndEndsTheWalkAtTheLimit) {
     EXPECT_EQ(m_host.EventsOf("choice").size(), 1u) << "the missing-location pass still runs";
 }
 
+TEST_F(ScanTest, ASetLimitEndsTheWalkThereAndEveryRowIsHandedOnAsItIsAppended) {
+    for (int i = 0; i < 8; ++i) {
+        m_tree.AddFile("f/" + std::to_string(i));
+    }
+    m_appData.m_arrLocations = {m_tree.Root()};
+    m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
+    m_pWorker->SetResultLimit(5);
+    m_pWorker->Start(&m_host);
+    m_pWorker->Join();
+
+    EXPECT_EQ(m_appData.ResultCount(), 5);
+    EXPECT_FALSE(m_pWorker->SearchedEverything());
+    EXPECT_EQ(m_host.m_arrAppendedRows, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+}
+
+struct ExcludeCase {
+    const char* m_pszName;
+    std::vector<std::string> m_arrPatterns;
+    std::vector<std::string> m_arrListed;
+};
+
+class ScanExclusions : public ScanTest, public testing::WithParamInterface<ExcludeCase> {};
+
+// Named folders are not entered: their files are not even examined.
+TEST_P(ScanExclusions, NeitherListNorEnterWhatTheyName) {
+    for (const char* pszFile :
+         {".git/objects/ab", "node_modules/x/y.js", "src/a.c", "src/keep.keep", "src/.git", "notes.txt"}) {
+        m_tree.AddFile(pszFile);
+    }
+    WalkOptions options;
+    options.m_arrExcludedNames = GetParam().m_arrPatterns;
+
+    Search({m_tree.Root()}, {}, options);
+
+    std::vector<std::string> arrExpected;
+    for (const std::string& strFile : GetParam().m_arrListed) {
+        arrExpected.push_back(m_tree.Path(strFile));
+    }
+    EXPECT_EQ(Sorted(Paths()), Sorted(arrExpected));
+    EXPECT_EQ(m_pWorker->ProcessedCount(), static_cast<std::int32_t>(arrExpected.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, ScanExclusions,
+    testing::Values(ExcludeCase{"None",
+                                {},
+                                {".git/objects/ab", "node_modules/x/y.js", "src/a.c", "src/keep.keep",
+                                 "src/.git", "notes.txt"}},
+                    ExcludeCase{"FolderAndFileOfOneName",
+                                {".git"},
+                                {"node_modules/x/y.js", "src/a.c", "src/keep.keep", "notes.txt"}},
+                    ExcludeCase{"SeveralPatterns",
+                                {"node_modules", "*.keep"},
+                                {".git/objects/ab", "src/a.c", "src/.git", "notes.txt"}},
+                    ExcludeCase{"WildcardsMatchLeadingDots",
+                                {"*git"},
+                                {"node_modules/x/y.js", "src/a.c", "src/keep.keep", "notes.txt"}},
+                    ExcludeCase{"CaseCounts",
+                                {"NOTES.TXT"},
+                                {".git/objects/ab", "node_modules/x/y.js", "src/a.c", "src/keep.keep",
+                                 "src/.git", "notes.txt"}}),
+    [](const testing::TestParamInfo<ExcludeCase>& info) { return info.param.m_pszName; });
+
 struct MissingCase {
     std::vector<int> m_arrAnswers;
     std::size_t m_nPrompts;

@@ -39,6 +39,24 @@ TEST(StampDateText, WritesMonthDayYearAndTwentyFourHourTime) {
     EXPECT_EQ(StampDateText(-1), "");
 }
 
+TEST(StampDateText, IsoWritesLocalTimeWithItsOffset) {
+    struct IsoCase {
+        const char* m_pszZone;
+        std::int64_t t;
+        const char* m_pszText;
+    };
+    const IsoCase arrCases[] = {{"Europe/Berlin", 1267967109, "2010-03-07T14:05:09+01:00"},
+                                {"Europe/Berlin", 1625133600, "2021-07-01T12:00:00+02:00"},
+                                {"Asia/Kolkata", 0, "1970-01-01T05:30:00+05:30"},
+                                {"America/St_Johns", 1625133600, "2021-07-01T07:30:00-02:30"},
+                                {"UTC", 1706702400, "2024-01-31T12:00:00+00:00"}};
+    for (const IsoCase& c : arrCases) {
+        TimeZoneScope zone(c.m_pszZone);
+        EXPECT_EQ(StampDateText(c.t, DateStyle::ISO), c.m_pszText) << c.m_pszZone;
+    }
+    EXPECT_EQ(StampDateText(-1, DateStyle::ISO), "");
+}
+
 TEST(FileTimeFromUnix, CountsHundredsOfNanosecondsSince1601) {
     EXPECT_EQ(FileTimeFromUnix(0, 0), 116444736000000000ULL);
     EXPECT_EQ(FileTimeFromUnix(1, 250), 116444736010000002ULL);

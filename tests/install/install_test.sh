@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix whose name holds a blank, twice (a reinstall replaces what the
 # first left), and checks what the install step left: the program, the installer record, the launcher
-# entry with its quoted Exec, the icons, and the install manifest naming them.
+# entry with its quoted Exec, the icons, vetusweep-cli with its manual page and completions in the
+# prefix's own layout, and the install manifest naming them.
 # Usage: install_test.sh CMAKE BUILD_FOLDER PRODUCT_CODE ICON_FOLDER
 set -euo pipefail
 cmake_command=$1 build=$2 product_code=$3 icons=$4
@@ -39,7 +40,16 @@ for size in 16 32 48 64 128; do
     cmp -s "$icons/200-$size.png" "$icon" || fail "icon $icon missing or not 200-$size.png"
 done
 
+# A prefix other than the per-user default keeps its layout, whatever HOME is.
+cli="$prefix/bin/vetusweep-cli"
+page="$prefix/share/man/man1/vetusweep-cli.1"
+completions=("$prefix/share/bash-completion/completions/vetusweep-cli" "$prefix/share/zsh/site-functions/_vetusweep-cli")
+[[ -x "$cli" ]] || fail "no executable $cli"
+"$cli" --version | grep -q '^vetusweep-cli [0-9]' || fail "$cli --version printed no version"
+[[ -f "$page" && -f "${completions[0]}" && -f "${completions[1]}" ]] || fail "no manual page or completions under $prefix/share"
+
 # The program is listed as <prefix>/./vetusweep: its destination is the prefix itself.
-for file in "$prefix/vetusweep" "$prefix/VSWP.chm" "$record" "$launcher" "$data/icons/hicolor/16x16/apps/vetusweep.png"; do
+for file in "$prefix/vetusweep" "$prefix/VSWP.chm" "$record" "$launcher" "$data/icons/hicolor/16x16/apps/vetusweep.png" \
+    "$cli" "$page" "${completions[@]}"; do
     sed 's|/\./|/|g' "$build/install_manifest.txt" | grep -qxF "$file" || fail "install_manifest.txt does not list $file"
 done

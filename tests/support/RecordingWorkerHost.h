@@ -39,6 +39,9 @@ public:
     void ReportFailure(const std::string& strText, int nCause) override;
     void RefreshResults() override;
     void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
+    // Only the worker's thread writes these, and tests read them once it has ended.
+    void ResultAppended(std::int32_t nRow) override { m_arrAppendedRows.push_back(nRow); }
+    std::vector<std::int32_t> m_arrAppendedRows;
 
     // Runs worker to its end with a progress notice after every item, stopping it at notice nNotice.
     void RunStoppingAt(CWorkerThread& worker, int nNotice);

@@ -10,5 +10,8 @@
 // argument and what it accepts.
 std::string ParseFindArguments(const std::vector<std::string>& arrArguments, FindRequest& request);
 
+// The --version text: the program's version, as the About page shows it.
+std::string FindVersionText();
+
 // The --help text.
 std::string FindUsageText();

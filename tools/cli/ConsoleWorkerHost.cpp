@@ -21,6 +21,12 @@ void ConsoleWorkerHost::SetProgressText(std::function<std::string()> progressTex
     m_progressText = std::move(progressText);
 }
 
+void ConsoleWorkerHost::ResultAppended(std::int32_t nRow) {
+    if (m_rowSink) {
+        m_rowSink(nRow);
+    }
+}
+
 void ConsoleWorkerHost::SendWorkerMessage(int nMessage) {
     PostWorkerMessage(nMessage);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -28,10 +29,6 @@ RowFields(const CAppData& appData, std::size_t i, std::array<char, 24>& number, 
             appData.m_arrDates[i]};
 }
 
-std::string TotalLine(const CAppData& appData) {
-    return "Total number of found files: " + std::to_string(appData.m_nFoundCount.load());
-}
-
 template <typename Fields>
 void AppendJoined(std::string& strLine, const Fields& fields, char cSeparator, AppendField append) {
     for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
@@ -47,20 +44,16 @@ void WriteLine(std::FILE* pOut, const std::string& strLine, const char* pszLineE
     std::fputs(pszLineEnd, pOut);
 }
 
-void WriteDelimited(std::FILE* pOut, const CAppData& appData, bool bCsv) {
-    const char cSeparator = bCsv ? ',' : '\t';
-    const char* pszLineEnd = bCsv ? "\r\n" : "\n";
-    const AppendField append = bCsv ? AppendCsvField : AppendTsvField;
-    std::string strLine;
-    AppendJoined(strLine, HEADINGS, cSeparator, append);
-    WriteLine(pOut, strLine, pszLineEnd);
-    std::array<char, 24> number{}, size{};
-    for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
-        strLine.clear();
-        AppendJoined(strLine, RowFields(appData, i, number, size), cSeparator, append);
-        WriteLine(pOut, strLine, pszLineEnd);
-    }
-    WriteLine(pOut, TotalLine(appData), pszLineEnd);
+// How tsv and csv separate fields and end lines, and carry a field.
+struct Delimiting {
+    char m_cSeparator;
+    const char* m_pszLineEnd;
+    AppendField m_append;
+};
+
+Delimiting DelimitingOf(FindRequest::Format nFormat) {
+    return nFormat == FindRequest::FORMAT_CSV ? Delimiting{',', "\r\n", AppendCsvField}
+                                              : Delimiting{'\t', "\n", AppendTsvField};
 }
 
 // What tsv writes for a byte that would break its rows; null for any other byte.
@@ -84,15 +77,28 @@ std::string HexEscape(unsigned char c) {
     return {'\\', 'x', DIGITS[c >> 4], DIGITS[c & 0xF]};
 }
 
-// Characters on screen, taking each UTF-8 sequence as one.
-std::size_t DisplayWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 void AppendPadded(std::string& strLine, const std::string& strField, std::size_t nWidth, bool bRight) {
     const std::string strPadding(nWidth - DisplayWidth(strField), ' ');
     strLine += bRight ? strPadding + strField : strField + strPadding;
+}
+
+} // namespace
+
+std::string TotalLine(const CAppData& appData) {
+    return "Total number of found files: " + std::to_string(appData.m_nFoundCount.load());
+}
+
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t nWidth = 0;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t nLength = DecodeUtf8(text, codePoint);
+        // Unknown to the locale's tables, or no UTF-8: one column, as the escape shows every byte anyway.
+        const int nColumns = nLength == 0 ? 1 : wcwidth(static_cast<wchar_t>(codePoint));
+        nWidth += static_cast<std::size_t>(nColumns < 0 ? 1 : nColumns);
+        text.remove_prefix(nLength == 0 ? 1 : nLength);
+    }
+    return nWidth;
 }
 
 void WriteTable(std::FILE* pOut, const CAppData& appData) {
@@ -123,8 +129,6 @@ void WriteTable(std::FILE* pOut, const CAppData& appData) {
     }
     WriteLine(pOut, TotalLine(appData), "\n");
 }
-
-} // namespace
 
 void AppendTsvField(std::string& strOut, std::string_view field) {
     std::size_t nPlain = 0;
@@ -169,10 +173,28 @@ void AppendVisibleField(std::string& strOut, std::string_view field) {
     }
 }
 
-void WriteResults(std::FILE* pOut, const CAppData& appData, FindRequest::Format nFormat) {
-    if (nFormat == FindRequest::FORMAT_TABLE) {
-        WriteTable(pOut, appData);
-    } else {
-        WriteDelimited(pOut, appData, nFormat == FindRequest::FORMAT_CSV);
+void WriteHeading(std::FILE* pOut, FindRequest::Format nFormat) {
+    if (nFormat == FindRequest::FORMAT_NULL) {
+        return;
     }
+    const Delimiting delimiting = DelimitingOf(nFormat);
+    std::string strLine;
+    AppendJoined(strLine, HEADINGS, delimiting.m_cSeparator, delimiting.m_append);
+    WriteLine(pOut, strLine, delimiting.m_pszLineEnd);
+}
+
+void WriteRow(std::FILE* pOut, const CAppData& appData, std::int32_t nRow, FindRequest::Format nFormat) {
+    const auto i = static_cast<std::size_t>(nRow);
+    if (nFormat == FindRequest::FORMAT_NULL) {
+        const std::string& strFolder = appData.m_arrFolders[i];
+        const std::string& strName = appData.m_arrNames[i];
+        std::fwrite(strFolder.data(), 1, strFolder.size(), pOut);
+        std::fwrite(strName.data(), 1, strName.size() + 1, pOut);
+        return;
+    }
+    const Delimiting delimiting = DelimitingOf(nFormat);
+    std::array<char, 24> number{}, size{};
+    std::string strLine;
+    AppendJoined(strLine, RowFields(appData, i, number, size), delimiting.m_cSeparator, delimiting.m_append);
+    WriteLine(pOut, strLine, delimiting.m_pszLineEnd);
 }

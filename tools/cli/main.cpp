@@ -1,3 +1,4 @@
+#include "AgeCriteria.h"
 #include "CliArguments.h"
 #include "ConsoleWorkerHost.h"
 #include "ResultWriter.h"
@@ -8,8 +9,11 @@
 #include "platform/FullPath.h"
 
 #include <algorithm>
+#include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +23,24 @@ constexpr int EXIT_BAD_ARGUMENT = 2;
 constexpr int EXIT_NOT_ALL_DELETED = 3;
 constexpr int EXIT_INCOMPLETE = 4;
 
-const char* const DELETE_QUESTION = "Do you really want to delete selected file(s)?";
+// What deleting for good and moving to the trash say.
+struct RemovalTexts {
+    const char* m_pszQuestion;
+    const char* m_pszNeedsYes;
+    const char* m_pszDeclined;
+    const char* m_pszCountLabel;
+};
+
+constexpr RemovalTexts DELETE_TEXTS{"Do you really want to delete selected file(s)?",
+                                    "Nothing deleted: without a terminal to ask on, --delete needs --yes.",
+                                    "Nothing deleted.", "Number of deleted files: "};
+constexpr RemovalTexts TRASH_TEXTS{"Do you really want to move selected file(s) to the trash?",
+                                   "Nothing moved: without a terminal to ask on, --trash needs --yes.",
+                                   "Nothing moved.", "Number of files moved to the trash: "};
+
+const RemovalTexts& TextsOf(const FindRequest& request) {
+    return request.m_bTrash ? TRASH_TEXTS : DELETE_TEXTS;
+}
 
 int Refuse(const char* pszText) {
     std::fprintf(stderr, "%s\n", pszText);
@@ -30,14 +51,52 @@ bool IsTerminal(int fd) {
     return isatty(fd) == 1;
 }
 
-// Runs the worker to its end with a console host that shows progressText.
+// Runs the worker to its end with a console host that shows progressText, and gives each row the search
+// appends to rowSink when there is one.
 void RunWorker(CWorkerThread& worker, ConsoleWorkerHost::Streams streams,
-               std::function<std::string()> progressText) {
+               std::function<std::string()> progressText, std::function<void(std::int32_t)> rowSink = {}) {
     ConsoleWorkerHost host(streams);
     host.SetProgressText(std::move(progressText));
+    host.SetRowSink(std::move(rowSink));
     worker.Start(&host);
     worker.Join();
 }
+
+bool IsStreamed(FindRequest::Format nFormat) {
+    return nFormat != FindRequest::FORMAT_TABLE;
+}
+
+// Where the total line and the delete summary go: standard output holds only rows in the formats that
+// scripts read.
+std::FILE* SummaryStream(const FindRequest& request) {
+    return IsStreamed(request.m_nFormat) ? stderr : stdout;
+}
+
+// Large blocks for many rows; a block also goes out when a while has passed, so that a reader sees rows as
+// they are found.
+class RowStream {
+public:
+    RowStream(const FindRequest& request, const CAppData& appData) : m_request(request), m_appData(appData) {
+        static char s_szOutputBuffer[1 << 16];
+        std::setvbuf(stdout, s_szOutputBuffer, _IOFBF, sizeof s_szOutputBuffer);
+    }
+
+    void operator()(std::int32_t nRow) {
+        WriteRow(stdout, m_appData, nRow, m_request.m_nFormat);
+        const auto tNow = std::chrono::steady_clock::now();
+        if (tNow - m_tLastFlush >= FLUSH_INTERVAL) {
+            std::fflush(stdout);
+            m_tLastFlush = tNow;
+        }
+    }
+
+private:
+    static constexpr std::chrono::milliseconds FLUSH_INTERVAL{100};
+
+    const FindRequest& m_request;
+    const CAppData& m_appData;
+    std::chrono::steady_clock::time_point m_tLastFlush = std::chrono::steady_clock::now();
+};
 
 // The locations as full paths, each folder once however it was spelled.
 std::vector<std::string> FullLocations(const std::vector<std::string>& arrLocations) {
@@ -53,13 +112,15 @@ std::vector<std::string> FullLocations(const std::vector<std::string>& arrLocati
 
 // Searches as the request says; false, with the exit code, when the search was refused. bComplete tells
 // whether everything asked was searched.
-bool Search(const FindRequest& request, CAppData& appData, int& nExitCode, bool& bComplete) {
+bool Search(const FindRequest& request, std::int64_t tStart, CAppData& appData, int& nExitCode,
+            bool& bComplete) {
     SearchCriteria criteria;
     const CriteriaVerdict verdict = ComputeCriteria(request.m_form, criteria);
     if (verdict != CriteriaVerdict::Accepted) {
         nExitCode = Refuse(CriteriaVerdictText(verdict));
         return false;
     }
+    ApplyAges(request, tStart, criteria);
     if (request.m_arrLocations.empty()) {
         nExitCode = Refuse("Please select any folder.");
         return false;
@@ -70,38 +131,52 @@ bool Search(const FindRequest& request, CAppData& appData, int& nExitCode, bool&
     appData.m_nRequestedJob = CAppData::JOB_SEARCH;
     appData.m_nActivity = CAppData::JOB_SEARCH;
     CScanEntriesThread worker(&appData, criteria, request.m_walk);
-    RunWorker(worker, {stdin, stderr, IsTerminal(STDERR_FILENO), IsTerminal(STDIN_FILENO), ANSWER_NO_ALL},
-              [&worker] {
-                  return "Number of processed files:" + std::to_string(worker.ProcessedCount()) + "  Found " +
-                         std::to_string(worker.FoundCount()) + " files";
-              });
+    // The window's limit is for viewing; here every match is listed.
+    worker.SetResultLimit(CScanEntriesThread::NO_RESULT_LIMIT);
+    worker.SetDateStyle(request.m_nTimeFormat == FindRequest::TIME_ISO ? DateStyle::ISO : DateStyle::WINDOW);
+    RowStream rows(request, appData);
+    std::function<void(std::int32_t)> rowSink;
+    if (IsStreamed(request.m_nFormat)) {
+        WriteHeading(stdout, request.m_nFormat);
+        rowSink = std::ref(rows);
+    }
+    // Rows streamed to the terminal the progress line is drawn on would run through it.
+    const bool bShowProgress =
+        IsTerminal(STDERR_FILENO) && !(IsStreamed(request.m_nFormat) && IsTerminal(STDOUT_FILENO));
+    RunWorker(
+        worker, {stdin, stderr, bShowProgress, IsTerminal(STDIN_FILENO), ANSWER_NO_ALL},
+        [&worker] {
+            return "Number of processed files:" + std::to_string(worker.ProcessedCount()) + "  Found " +
+                   std::to_string(worker.FoundCount()) + " files";
+        },
+        rowSink);
+    if (IsStreamed(request.m_nFormat)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", TotalLine(appData).c_str());
+    } else {
+        WriteTable(stdout, appData);
+        std::fflush(stdout);
+    }
     bComplete = worker.SearchedEverything();
     return true;
 }
 
-void PrintResults(const FindRequest& request, const CAppData& appData) {
-    // A hundred thousand rows: write them in large blocks.
-    static char s_szOutputBuffer[1 << 16];
-    std::setvbuf(stdout, s_szOutputBuffer, _IOFBF, sizeof s_szOutputBuffer);
-    WriteResults(stdout, appData, request.m_nFormat);
-    std::fflush(stdout);
-}
-
-// The user's yes to deleting what was listed: --yes, or "y" typed on a terminal.
-bool ConfirmDelete(const FindRequest& request, int& nExitCode) {
+// The user's yes to deleting, or moving to the trash, what was listed: --yes, or "y" typed on a terminal.
+bool ConfirmRemoval(const FindRequest& request, int& nExitCode) {
+    const RemovalTexts& texts = TextsOf(request);
     if (request.m_bYes) {
         return true;
     }
     if (!IsTerminal(STDIN_FILENO)) {
-        nExitCode = Refuse("Nothing deleted: without a terminal to ask on, --delete needs --yes.");
+        nExitCode = Refuse(texts.m_pszNeedsYes);
         return false;
     }
-    std::fprintf(stderr, "%s [y/N] ", DELETE_QUESTION);
+    std::fprintf(stderr, "%s [y/N] ", texts.m_pszQuestion);
     char szLine[16] = "";
     const bool bYes = std::fgets(szLine, sizeof szLine, stdin) != nullptr &&
                       (std::strcmp(szLine, "y\n") == 0 || std::strcmp(szLine, "yes\n") == 0);
     if (!bYes) {
-        nExitCode = Refuse("Nothing deleted.");
+        nExitCode = Refuse(texts.m_pszDeclined);
     }
     return bYes;
 }
@@ -116,28 +191,34 @@ ConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
     return {stdin, stderr, IsTerminal(STDERR_FILENO), bAsk, nAnswer};
 }
 
-int DeleteFound(const FindRequest& request, CAppData& appData) {
+int RemoveFound(const FindRequest& request, CAppData& appData) {
     int nExitCode = EXIT_SUCCESS;
-    if (appData.ResultCount() > 0 && !ConfirmDelete(request, nExitCode)) {
+    if (appData.ResultCount() > 0 && !ConfirmRemoval(request, nExitCode)) {
         return nExitCode;
     }
     appData.m_arrMarks.assign(appData.m_arrMarks.size(), 1);
     appData.m_nRequestedJob = CAppData::JOB_DELETE;
     appData.m_nActivity = CAppData::JOB_DELETE;
-    CDelEntriesThread worker(&appData, appData.ResultCount());
-    const auto counts = [&worker] {
-        return "Total number of files:" + std::to_string(worker.TotalCount()) +
-               "  Number of deleted files: " + std::to_string(worker.DeletedCount());
+    CDelEntriesThread worker(&appData, appData.ResultCount(),
+                             request.m_bTrash ? CDelEntriesThread::MOVE_TO_TRASH
+                                              : CDelEntriesThread::DELETE_FOR_GOOD);
+    const std::string strCountLabel = TextsOf(request).m_pszCountLabel;
+    const auto counts = [&worker, &strCountLabel] {
+        return "Total number of files:" + std::to_string(worker.TotalCount()) + "  " + strCountLabel +
+               std::to_string(worker.DeletedCount());
     };
     RunWorker(worker, FailureStreams(request.m_nOnError), counts);
-    std::printf("Total number of files:%d\nNumber of deleted files: %d\n", worker.TotalCount(),
-                worker.DeletedCount());
+    std::fprintf(SummaryStream(request), "Total number of files:%d\n%s%d\n", worker.TotalCount(),
+                 strCountLabel.c_str(), worker.DeletedCount());
     return worker.DeletedCount() == worker.TotalCount() ? EXIT_SUCCESS : EXIT_NOT_ALL_DELETED;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::int64_t tStart = std::time(nullptr);
+    // Names are UTF-8 whatever the locale says; their display widths come from its tables.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     FindRequest request;
     const std::string strError = ParseFindArguments(std::vector<std::string>(argv + 1, argv + argc), request);
     if (!strError.empty()) {
@@ -151,15 +232,18 @@ int main(int argc, char** argv) {
         std::fputs(FindUsageText().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    if (request.m_bVersion) {
+        std::fputs(FindVersionText().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
     CAppData& appData = TheAppData();
     int nExitCode = EXIT_SUCCESS;
     bool bComplete = false;
-    if (!Search(request, appData, nExitCode, bComplete)) {
+    if (!Search(request, tStart, appData, nExitCode, bComplete)) {
         return nExitCode;
     }
-    PrintResults(request, appData);
-    if (request.m_bDelete) {
-        nExitCode = DeleteFound(request, appData);
+    if (request.m_bDelete || request.m_bTrash) {
+        nExitCode = RemoveFound(request, appData);
     }
     return nExitCode == EXIT_SUCCESS && !bComplete ? EXIT_INCOMPLETE : nExitCode;
 }
