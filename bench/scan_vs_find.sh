@@ -132,9 +132,12 @@ expect_same() {
 
 # --- measuring ----------------------------------------------------------------------
 
-# Prints the CLI's peak resident memory in KiB when searching $1.
+# Prints the CLI's peak resident memory in KiB when searching $1 with every row kept, as a deletion
+# keeps them (rows only listed are written as found and not kept); without a terminal to ask on,
+# --delete without --yes deletes nothing and ends with status 1.
 cli_peak_rss_kib() {
-    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv "$1" >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$scratch/rss" "$CLI" --format tsv --delete "$1" </dev/null >/dev/null 2>&1 ||
+        [[ $? -eq 1 ]]
     tail -n 1 "$scratch/rss"
 }
 

@@ -183,10 +183,14 @@ void CScanEntriesThread::WalkEntry(std::size_t nLevel, const DirectoryListing::E
 
 bool CScanEntriesThread::IsExcluded(std::string_view name) const {
     // Listing names end with a NUL, so the view's data is a C string.
-    return std::any_of(m_options.m_arrExcludedNames.begin(), m_options.m_arrExcludedNames.end(),
-                       [&name](const std::string& strPattern) {
-                           return fnmatch(strPattern.c_str(), name.data(), 0) == 0;
-                       });
+    return std::any_of(
+        m_options.m_arrExcludedNames.begin(), m_options.m_arrExcludedNames.end(),
+        [&name](const std::string& strPattern) { return fnmatch(strPattern.c_str(), name.data(), 0) == 0; });
+}
+
+bool CScanEntriesThread::ListsNamesOnly() const {
+    return m_bNamesOnly && m_criteria.m_nSizeMode == SearchCriteria::SIZE_ANY &&
+           m_criteria.m_nDateMode == SearchCriteria::DATE_ANY;
 }
 
 bool CScanEntriesThread::IsListedAsFile(DirectoryListing::Hint nHint) const {
@@ -202,7 +206,7 @@ void CScanEntriesThread::StartBatch(Level& level) {
     for (std::size_t i = level.m_nNext; i < level.m_nBatchEnd; ++i) {
         const DirectoryListing::Entry& entry = arrEntries[i];
         if (IsListedAsFile(entry.m_nHint) && MatchFileType(m_criteria, entry.m_name) &&
-            !IsExcluded(entry.m_name)) {
+            !IsExcluded(entry.m_name) && !ListsNamesOnly()) {
             level.m_arrStatuses.push_back({entry.m_name.data(), false, {}, 0, false});
         }
     }
@@ -352,6 +356,10 @@ void CScanEntriesThread::ExamineFile(const Level& level, std::string_view name, 
         if (MatchFile(m_criteria, facts, details)) {
             AcceptFile(level, name, *pStatus, hash, details);
         }
+    } else if (ListsNamesOnly() && MatchFile(m_criteria, FileFacts{name}, details)) {
+        // No stamp was read: the row has no date.
+        details.m_tStamp = -1;
+        AcceptFile(level, name, EntryStatus{}, hash, details);
     }
     if (!m_bLimitReached) {
         PostProgressWhenDue();
@@ -367,14 +375,16 @@ void CScanEntriesThread::AcceptFile(const Level& level, std::string_view name, c
         return;
     }
     m_pAppData->m_nFoundCount = nFound;
-    m_pAppData->AppendResult(std::string(name), std::move(details.m_strType),
-                             StampDateText(details.m_tStamp, m_nDateStyle), m_strPath, status.m_nSize,
-                             status.m_identity, level.m_nAnchorLength);
-    const std::int32_t nRow = m_pAppData->ResultCount() - 1;
-    if (m_paths) {
-        m_paths->Add(hash, nRow);
+    std::string strDate = StampDateText(details.m_tStamp, m_nDateStyle);
+    m_pHost->FileListed({nFound, name, details.m_strType, m_strPath, status.m_nSize, strDate});
+    if (!KeepsRows()) {
+        return;
     }
-    m_pHost->ResultAppended(nRow);
+    m_pAppData->AppendResult(std::string(name), std::move(details.m_strType), std::move(strDate), m_strPath,
+                             status.m_nSize, status.m_identity, level.m_nAnchorLength);
+    if (m_paths) {
+        m_paths->Add(hash, m_pAppData->ResultCount() - 1);
+    }
 }
 
 void CScanEntriesThread::AskAboutMissingLocations() {

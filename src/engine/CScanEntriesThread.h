@@ -38,6 +38,13 @@ public:
     // Before Start: the most rows the search appends, and how their dates are written.
     void SetResultLimit(std::int32_t nLimit) { m_nResultLimit = nLimit; }
     void SetDateStyle(DateStyle nStyle) { m_nDateStyle = nStyle; }
+    // Before Start: the rows are wanted for their folder and name only. Where the criteria need no size
+    // or date either, files are then listed from their folder's listing without reading their status,
+    // as find lists names; such rows carry no size, date or identity, so nothing is deleted through them.
+    void SetNamesOnly(bool bNamesOnly) { m_bNamesOnly = bNamesOnly; }
+    // Before Start: every file is given to the host as it is found and nothing reads the table after the
+    // search. With a single location, which cannot meet a file twice, the rows are then not kept.
+    void SetStreamOnly(bool bStreamOnly) { m_bStreamOnly = bStreamOnly; }
 
     // Files examined and matching files met so far; read by the progress window while the walk runs.
     std::int32_t ProcessedCount() const { return m_nProcessed.load(std::memory_order_relaxed); }
@@ -113,11 +120,15 @@ private:
     void ReportEntryFailure(Level& level, int nCause);
     void AskAboutMissingLocations();
     bool WalkIsOver() { return m_bLimitReached || ShouldStop(); }
+    bool ListsNamesOnly() const;
+    bool KeepsRows() const { return !m_bStreamOnly || m_arrLocations.size() > 1; }
 
     SearchCriteria m_criteria;
     WalkOptions m_options;
     std::int32_t m_nResultLimit = RESULT_LIMIT;
     DateStyle m_nDateStyle = DateStyle::WINDOW;
+    bool m_bNamesOnly = false;
+    bool m_bStreamOnly = false;
     std::vector<std::string> m_arrLocations;
     // The paths of one walk never repeat, so the duplicate test needs the index only once a second
     // location starts, or when the table held rows before the search.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ChoiceButtons.h"
+#include "engine/ListedFile.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,9 +28,9 @@ public:
     virtual void ReportFailure(const std::string& strText, int nCause) = 0;
     // Has the search page show the result table again, and waits until it has.
     virtual void RefreshResults() = 0;
-    // The search appended result row nRow; called on the worker's thread, which alone writes the table.
-    // The windows show rows at the refresh; the command line may write each as it is found.
-    virtual void ResultAppended(std::int32_t /*nRow*/) {}
+    // The search found a matching file; called on the worker's thread before the row, if kept, joins the
+    // table. The windows show rows at the refresh; the command line may write each as it is found.
+    virtual void FileListed(const ListedFile& /*file*/) {}
     // Runs fnChange, a change of the result table's rows, where nobody reads the table meanwhile (the
     // windows show it while a deletion runs), and waits until it has run.
     virtual void ChangeResults(const std::function<void()>& fnChange) = 0;

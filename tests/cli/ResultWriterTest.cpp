@@ -32,8 +32,11 @@ std::string Written(const CAppData& appData, FindRequest::Format nFormat) {
         WriteTable(pOut, appData);
     } else {
         WriteHeading(pOut, nFormat);
-        for (std::int32_t nRow = 0; nRow < appData.ResultCount(); ++nRow) {
-            WriteRow(pOut, appData, nRow, nFormat);
+        for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
+            const ListedFile file{
+                static_cast<std::int64_t>(i + 1), appData.m_arrNames[i], appData.m_arrTypes[i],
+                appData.m_arrFolders[i],          appData.m_arrSizes[i], appData.m_arrDates[i]};
+            WriteRow(pOut, file, nFormat);
         }
     }
     std::fclose(pOut);

@@ -366,7 +366,7 @@ TEST_F(ScanTest, TheMatchPastTheLimitWarnsOnceAndEndsTheWalkAtTheLimit) {
     EXPECT_EQ(m_host.EventsOf("choice").size(), 1u) << "the missing-location pass still runs";
 }
 
-TEST_F(ScanTest, ASetLimitEndsTheWalkThereAndEveryRowIsHandedOnAsItIsAppended) {
+TEST_F(ScanTest, ASetLimitEndsTheWalkThereAndEveryFileIsHandedOnAsItIsFound) {
     for (int i = 0; i < 8; ++i) {
         m_tree.AddFile("f/" + std::to_string(i));
     }
@@ -378,7 +378,71 @@ TEST_F(ScanTest, ASetLimitEndsTheWalkThereAndEveryRowIsHandedOnAsItIsAppended) {
 
     EXPECT_EQ(m_appData.ResultCount(), 5);
     EXPECT_FALSE(m_pWorker->SearchedEverything());
-    EXPECT_EQ(m_host.m_arrAppendedRows, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(m_host.m_arrListedNumbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(m_host.m_arrListed, Paths());
+}
+
+// Rows wanted for their names alone are listed as fully as ever, without their statuses where the
+// criteria read none.
+TEST_F(ScanTest, NamesOnlyListsTheSameFilesAndReadsStatusesOnlyForSizeOrDate) {
+    for (const char* pszFile : {"a/1.txt", "a/b/2.log", "3.txt", ".hidden.txt", "c/4.TXT"}) {
+        m_tree.AddFile(pszFile, 2048);
+    }
+    m_tree.AddFile("c/small.txt", 10);
+    m_tree.AddLink("c/link.txt", "3.txt");
+    SearchCriteria byType;
+    byType.m_strTypeExt = "txt";
+    Search({m_tree.Root()}, byType);
+    const std::vector<std::string> arrFull = Paths();
+
+    const auto namesOnly = [this](const SearchCriteria& criteria) {
+        m_appData.ClearResults();
+        m_appData.m_arrLocations = {m_tree.Root()};
+        m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria);
+        m_pWorker->SetNamesOnly(true);
+        m_pWorker->Start(&m_host);
+        m_pWorker->Join();
+    };
+    namesOnly(byType);
+    EXPECT_EQ(Paths(), arrFull);
+    ASSERT_EQ(m_appData.ResultCount(), 6);
+    EXPECT_EQ(m_appData.m_arrDates[0], "");
+    EXPECT_EQ(m_appData.m_arrSizes[0], 0u);
+    EXPECT_EQ(m_appData.m_arrTypes[0], "txt");
+
+    SearchCriteria bySize = byType;
+    bySize.m_nSizeMode = SearchCriteria::SIZE_MORE;
+    bySize.m_nSizeFrom = 1024;
+    namesOnly(bySize);
+    EXPECT_EQ(m_appData.ResultCount(), 4) << "small.txt and the link are too small";
+    EXPECT_EQ(m_appData.m_arrSizes[0], 2048u);
+}
+
+// Rows only streamed are not kept where one location cannot repeat them; with several, a later location
+// still meets the rows of an earlier one and lists nothing twice.
+TEST_F(ScanTest, StreamOnlyKeepsNoRowsForOneLocationAndListsOverlapsOnce) {
+    for (const char* pszFile : {"a/1.txt", "a/b/2.txt", "3.txt"}) {
+        m_tree.AddFile(pszFile);
+    }
+    const auto streamed = [this](std::vector<std::string> arrLocations) {
+        m_host.m_arrListed.clear();
+        m_appData.ClearResults();
+        m_appData.m_arrLocations = std::move(arrLocations);
+        m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
+        m_pWorker->SetStreamOnly(true);
+        m_pWorker->Start(&m_host);
+        m_pWorker->Join();
+    };
+
+    streamed({m_tree.Root()});
+    EXPECT_EQ(m_appData.ResultCount(), 0);
+    EXPECT_EQ(m_appData.m_nFoundCount, 3);
+    EXPECT_EQ(Sorted(m_host.m_arrListed),
+              Sorted({m_tree.Path("a/1.txt"), m_tree.Path("a/b/2.txt"), m_tree.Path("3.txt")}));
+
+    streamed({m_tree.Path("a"), m_tree.Root()});
+    EXPECT_EQ(m_appData.ResultCount(), 3);
+    EXPECT_EQ(Sorted(m_host.m_arrListed), Sorted(Paths()));
 }
 
 struct ExcludeCase {

@@ -40,8 +40,12 @@ public:
     void RefreshResults() override;
     void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
     // Only the worker's thread writes these, and tests read them once it has ended.
-    void ResultAppended(std::int32_t nRow) override { m_arrAppendedRows.push_back(nRow); }
-    std::vector<std::int32_t> m_arrAppendedRows;
+    void FileListed(const ListedFile& file) override {
+        m_arrListed.push_back(std::string(file.m_folder) + std::string(file.m_name));
+        m_arrListedNumbers.push_back(file.m_nNumber);
+    }
+    std::vector<std::string> m_arrListed;
+    std::vector<std::int64_t> m_arrListedNumbers;
 
     // Runs worker to its end with a progress notice after every item, stopping it at notice nNotice.
     void RunStoppingAt(CWorkerThread& worker, int nNotice);

@@ -21,9 +21,9 @@ void ConsoleWorkerHost::SetProgressText(std::function<std::string()> progressTex
     m_progressText = std::move(progressText);
 }
 
-void ConsoleWorkerHost::ResultAppended(std::int32_t nRow) {
+void ConsoleWorkerHost::FileListed(const ListedFile& file) {
     if (m_rowSink) {
-        m_rowSink(nRow);
+        m_rowSink(file);
     }
 }
 

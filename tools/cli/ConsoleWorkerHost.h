@@ -27,8 +27,8 @@ public:
 
     // What the progress line says; read when a progress notice arrives.
     void SetProgressText(std::function<std::string()> progressText);
-    // Given every row the search appends, on the worker's thread; none when empty.
-    void SetRowSink(std::function<void(std::int32_t)> rowSink) { m_rowSink = std::move(rowSink); }
+    // Given every file the search lists, on the worker's thread; none when empty.
+    void SetRowSink(std::function<void(const ListedFile&)> rowSink) { m_rowSink = std::move(rowSink); }
 
     void SendWorkerMessage(int nMessage) override;
     void PostWorkerMessage(int nMessage) override;
@@ -40,7 +40,7 @@ public:
     // does not repeat it.
     void ReportFailure(const std::string& strText, int nCause) override;
     void RefreshResults() override {}
-    void ResultAppended(std::int32_t nRow) override;
+    void FileListed(const ListedFile& file) override;
     // Nothing else reads the table here.
     void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }
 
@@ -54,7 +54,7 @@ private:
 
     Streams m_streams;
     std::function<std::string()> m_progressText;
-    std::function<void(std::int32_t)> m_rowSink;
+    std::function<void(const ListedFile&)> m_rowSink;
     std::mutex m_outputMutex;
     std::chrono::steady_clock::time_point m_tLastProgress;
     std::size_t m_nProgressWidth = 0;

@@ -16,17 +16,23 @@ using AppendField = void (*)(std::string&, std::string_view);
 
 const Row HEADINGS = {"N", "Name", "Type", "Location", "Size", "Date"};
 
-// The six fields of result row i; numbers are written into the caller's buffers.
-std::array<std::string_view, COLUMN_COUNT>
-RowFields(const CAppData& appData, std::size_t i, std::array<char, 24>& number, std::array<char, 24>& size) {
-    const auto numberEnd = std::to_chars(number.data(), number.data() + number.size(), i + 1).ptr;
-    const auto sizeEnd = std::to_chars(size.data(), size.data() + size.size(), appData.m_arrSizes[i]).ptr;
+// The six fields of a listed file; numbers are written into the caller's buffers.
+std::array<std::string_view, COLUMN_COUNT> RowFields(const ListedFile& file, std::array<char, 24>& number,
+                                                     std::array<char, 24>& size) {
+    const auto numberEnd = std::to_chars(number.data(), number.data() + number.size(), file.m_nNumber).ptr;
+    const auto sizeEnd = std::to_chars(size.data(), size.data() + size.size(), file.m_nSize).ptr;
     return {std::string_view(number.data(), static_cast<std::size_t>(numberEnd - number.data())),
-            appData.m_arrNames[i],
-            appData.m_arrTypes[i],
-            appData.m_arrFolders[i],
+            file.m_name,
+            file.m_type,
+            file.m_folder,
             std::string_view(size.data(), static_cast<std::size_t>(sizeEnd - size.data())),
-            appData.m_arrDates[i]};
+            file.m_date};
+}
+
+// Result row i of the table, as the search listed it.
+ListedFile RowOf(const CAppData& appData, std::size_t i) {
+    return {static_cast<std::int64_t>(i + 1), appData.m_arrNames[i], appData.m_arrTypes[i],
+            appData.m_arrFolders[i],          appData.m_arrSizes[i], appData.m_arrDates[i]};
 }
 
 template <typename Fields>
@@ -105,7 +111,7 @@ void WriteTable(std::FILE* pOut, const CAppData& appData) {
     std::vector<Row> arrRows{HEADINGS};
     std::array<char, 24> number{}, size{};
     for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
-        const auto fields = RowFields(appData, i, number, size);
+        const auto fields = RowFields(RowOf(appData, i), number, size);
         Row& row = arrRows.emplace_back();
         for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
             AppendVisibleField(row[c], fields[c]);
@@ -183,18 +189,16 @@ void WriteHeading(std::FILE* pOut, FindRequest::Format nFormat) {
     WriteLine(pOut, strLine, delimiting.m_pszLineEnd);
 }
 
-void WriteRow(std::FILE* pOut, const CAppData& appData, std::int32_t nRow, FindRequest::Format nFormat) {
-    const auto i = static_cast<std::size_t>(nRow);
+void WriteRow(std::FILE* pOut, const ListedFile& file, FindRequest::Format nFormat) {
     if (nFormat == FindRequest::FORMAT_NULL) {
-        const std::string& strFolder = appData.m_arrFolders[i];
-        const std::string& strName = appData.m_arrNames[i];
-        std::fwrite(strFolder.data(), 1, strFolder.size(), pOut);
-        std::fwrite(strName.data(), 1, strName.size() + 1, pOut);
+        std::fwrite(file.m_folder.data(), 1, file.m_folder.size(), pOut);
+        std::fwrite(file.m_name.data(), 1, file.m_name.size(), pOut);
+        std::fputc('\0', pOut);
         return;
     }
     const Delimiting delimiting = DelimitingOf(nFormat);
     std::array<char, 24> number{}, size{};
     std::string strLine;
-    AppendJoined(strLine, RowFields(appData, i, number, size), delimiting.m_cSeparator, delimiting.m_append);
+    AppendJoined(strLine, RowFields(file, number, size), delimiting.m_cSeparator, delimiting.m_append);
     WriteLine(pOut, strLine, delimiting.m_pszLineEnd);
 }

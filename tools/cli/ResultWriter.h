@@ -2,6 +2,7 @@
 
 #include "FindRequest.h"
 #include "app/CAppData.h"
+#include "engine/ListedFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +15,7 @@ void WriteTable(std::FILE* pOut, const CAppData& appData);
 // The formats that need no column widths are written a row at a time, as the search finds them: the
 // heading line (none for null), then each row; null writes the full path ended by a NUL byte.
 void WriteHeading(std::FILE* pOut, FindRequest::Format nFormat);
-void WriteRow(std::FILE* pOut, const CAppData& appData, std::int32_t nRow, FindRequest::Format nFormat);
+void WriteRow(std::FILE* pOut, const ListedFile& file, FindRequest::Format nFormat);
 // "Total number of found files: " and the found count.
 std::string TotalLine(const CAppData& appData);
 // The columns a text takes on a terminal: two for a wide character, none for a combining one.

@@ -52,9 +52,10 @@ bool IsTerminal(int fd) {
 }
 
 // Runs the worker to its end with a console host that shows progressText, and gives each row the search
-// appends to rowSink when there is one.
+// lists to rowSink when there is one.
 void RunWorker(CWorkerThread& worker, ConsoleWorkerHost::Streams streams,
-               std::function<std::string()> progressText, std::function<void(std::int32_t)> rowSink = {}) {
+               std::function<std::string()> progressText,
+               std::function<void(const ListedFile&)> rowSink = {}) {
     ConsoleWorkerHost host(streams);
     host.SetProgressText(std::move(progressText));
     host.SetRowSink(std::move(rowSink));
@@ -76,13 +77,13 @@ std::FILE* SummaryStream(const FindRequest& request) {
 // they are found.
 class RowStream {
 public:
-    RowStream(const FindRequest& request, const CAppData& appData) : m_request(request), m_appData(appData) {
+    explicit RowStream(const FindRequest& request) : m_request(request) {
         static char s_szOutputBuffer[1 << 16];
         std::setvbuf(stdout, s_szOutputBuffer, _IOFBF, sizeof s_szOutputBuffer);
     }
 
-    void operator()(std::int32_t nRow) {
-        WriteRow(stdout, m_appData, nRow, m_request.m_nFormat);
+    void operator()(const ListedFile& file) {
+        WriteRow(stdout, file, m_request.m_nFormat);
         const auto tNow = std::chrono::steady_clock::now();
         if (tNow - m_tLastFlush >= FLUSH_INTERVAL) {
             std::fflush(stdout);
@@ -94,7 +95,6 @@ private:
     static constexpr std::chrono::milliseconds FLUSH_INTERVAL{100};
 
     const FindRequest& m_request;
-    const CAppData& m_appData;
     std::chrono::steady_clock::time_point m_tLastFlush = std::chrono::steady_clock::now();
 };
 
@@ -134,8 +134,13 @@ bool Search(const FindRequest& request, std::int64_t tStart, CAppData& appData, 
     // The window's limit is for viewing; here every match is listed.
     worker.SetResultLimit(CScanEntriesThread::NO_RESULT_LIMIT);
     worker.SetDateStyle(request.m_nTimeFormat == FindRequest::TIME_ISO ? DateStyle::ISO : DateStyle::WINDOW);
-    RowStream rows(request, appData);
-    std::function<void(std::int32_t)> rowSink;
+    // Bare paths show no size or date, and rows nothing will delete need no identity.
+    worker.SetNamesOnly(request.m_nFormat == FindRequest::FORMAT_NULL && !request.m_bDelete &&
+                        !request.m_bTrash);
+    // Rows written as they are found are needed again only to delete or move their files.
+    worker.SetStreamOnly(IsStreamed(request.m_nFormat) && !request.m_bDelete && !request.m_bTrash);
+    RowStream rows(request);
+    std::function<void(const ListedFile&)> rowSink;
     if (IsStreamed(request.m_nFormat)) {
         WriteHeading(stdout, request.m_nFormat);
         rowSink = std::ref(rows);
