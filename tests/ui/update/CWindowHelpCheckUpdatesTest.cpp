@@ -265,11 +265,12 @@ TEST_F(CheckUpdatesPageTest, AbortAnsweredYesStopsTheCheckAndWaitsForIt) {
     QTest::qWait(50);
     EXPECT_TRUE(IsIdle());
 
-    // The next check runs in full.
-    LoopbackHttpServer good(LoopbackHttpServer::Reply(std::string(HEADERS) + "\n\n2.0;0.9;x\n"));
+    // The next check runs in full; its answer waits until the page has been seen checking.
+    LoopbackHttpServer good(LoopbackHttpServer::ReplyWhenReleased(std::string(HEADERS) + "\n\n2.0;0.9;x\n"));
     m_settings.PointAt(good.Port());
     UserClick(CheckButton());
     EXPECT_TRUE(IsShownChecking());
+    good.Release();
     ASSERT_TRUE(WaitForIdle());
     EXPECT_EQ(LogText(),
               "The latest version of Vetusweep is 2.0\nYou have Vetusweep 1.0\nWe recommend you to "
