@@ -20,18 +20,8 @@ int MulDiv(int nValue, int nNumerator, int nDenominator) {
                                           : (nProduct - nHalf) / nDenominator);
 }
 
-void GrowToWidth(QWidget& control, int nWidth) {
-    if (nWidth > control.width()) {
-        control.resize(nWidth, control.height());
-    }
-}
-
-// Taller about the middle, so the text stays on the line the template put it.
-void GrowToHeight(QWidget& control, int nHeight) {
-    if (nHeight > control.height()) {
-        const int nCentre = control.y() + control.height() / 2;
-        control.setGeometry(control.x(), nCentre - nHeight / 2, control.width(), nHeight);
-    }
+void FitToText(QWidget& control, QSize sizeText) {
+    control.setGeometry(FittedToText(control.geometry(), sizeText));
 }
 
 bool ShowsOneLine(const QLabel& label) {
@@ -76,31 +66,36 @@ QSize ScaledSize(QSize sizeReference) {
     return {ScaledPixelsX(sizeReference.width()), ScaledPixelsY(sizeReference.height())};
 }
 
-QRect ScaledRect(const QRect& rectReference) {
-    return {ScaledPixelsX(rectReference.x()), ScaledPixelsY(rectReference.y()),
-            ScaledPixelsX(rectReference.width()), ScaledPixelsY(rectReference.height())};
-}
-
 void PlaceTemplateControl(QWidget& control, int nId, const QRect& rectDialogUnits) {
     control.setObjectName(QString::number(nId));
     control.setGeometry(DialogRect(rectDialogUnits.x(), rectDialogUnits.y(), rectDialogUnits.width(),
                                    rectDialogUnits.height()));
 }
 
+QRect FittedToText(const QRect& rectTemplate, QSize sizeText) {
+    QRect rect = rectTemplate;
+    rect.setWidth(std::max(rectTemplate.width(), sizeText.width()));
+    if (sizeText.height() > rectTemplate.height()) {
+        const int nCentre = rectTemplate.y() + rectTemplate.height() / 2;
+        rect.setTop(nCentre - sizeText.height() / 2);
+        rect.setHeight(sizeText.height());
+    }
+    return rect;
+}
+
 void FitTextsToControls(QWidget& window) {
     for (QLabel* pLabel : window.findChildren<QLabel*>()) {
         if (ShowsOneLine(*pLabel)) {
-            GrowToWidth(*pLabel, pLabel->sizeHint().width());
-            GrowToHeight(*pLabel, pLabel->sizeHint().height());
+            FitToText(*pLabel, pLabel->sizeHint());
         }
     }
     for (QComboBox* pList : window.findChildren<QComboBox*>()) {
-        GrowToWidth(*pList, pList->sizeHint().width());
+        // A list keeps its template height: only its width follows its longest item.
+        FitToText(*pList, QSize(pList->sizeHint().width(), 0));
     }
     for (QAbstractButton* pButton : window.findChildren<QAbstractButton*>()) {
         if (qobject_cast<QCheckBox*>(pButton) != nullptr || qobject_cast<QRadioButton*>(pButton) != nullptr) {
-            GrowToWidth(*pButton, pButton->sizeHint().width());
-            GrowToHeight(*pButton, pButton->sizeHint().height());
+            FitToText(*pButton, pButton->sizeHint());
         }
     }
 }

@@ -27,7 +27,6 @@ QRect DialogRect(int nX, int nY, int nWidth, int nHeight);
 int ScaledPixelsX(int nReferencePixels);
 int ScaledPixelsY(int nReferencePixels);
 QSize ScaledSize(QSize sizeReference);
-QRect ScaledRect(const QRect& rectReference);
 
 // Gives a control of a template its id, the name code and tests find it by, and its place from
 // rectDialogUnits.
@@ -37,6 +36,9 @@ template <typename Control> Control* PlaceControl(Control* pControl, int nId, co
     PlaceTemplateControl(*pControl, nId, rectDialogUnits);
     return pControl;
 }
+// Where a control placed at rectTemplate lies once fitted to a text of sizeText: wider to the right when the
+// text needs it, and taller about its middle, so the text stays on the template's line.
+QRect FittedToText(const QRect& rectTemplate, QSize sizeText);
 // Labels, drop-down lists, check boxes and radio buttons among window's children show their text whole:
 // rounded base units or a wide font may leave a template size a few pixels short, and they grow rightwards
 // for it; check boxes and radio buttons also grow about their middle to their indicator's height.

@@ -8,18 +8,6 @@
 
 namespace {
 
-int TextFieldWidth(const QDateTimeEdit& picker) {
-    QStyleOptionSpinBox option;
-    option.initFrom(&picker);
-    option.frame = true;
-    option.buttonSymbols = picker.buttonSymbols();
-    option.subControls =
-        QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-    return picker.style()
-        ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &picker)
-        .width();
-}
-
 // Month names differ in length, and so do the days of the month in some scripts: every month's last
 // two-digit day is tried.
 bool FitsEveryDate(const QDateTimeEdit& picker, const QLocale& locale, const QString& strFormat, int nRoom) {
@@ -34,8 +22,18 @@ bool FitsEveryDate(const QDateTimeEdit& picker, const QLocale& locale, const QSt
 
 } // namespace
 
+QRect DatePickerTextRect(const QDateTimeEdit& picker) {
+    QStyleOptionSpinBox option;
+    option.initFrom(&picker);
+    option.frame = true;
+    option.buttonSymbols = picker.buttonSymbols();
+    option.subControls =
+        QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    return picker.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &picker);
+}
+
 QString FittingDateFormat(const QDateTimeEdit& picker, const QLocale& locale) {
-    const int nRoom = TextFieldWidth(picker);
+    const int nRoom = DatePickerTextRect(picker).width();
     const QString strLong = TypableDateFormat(locale);
     QString strAbbreviated = strLong;
     strAbbreviated.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));

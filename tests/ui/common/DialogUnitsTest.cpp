@@ -54,9 +54,6 @@ TEST_P(DialogUnits, ScaledPixelsFollowTheBaseUnitsFromTheReferenceOnes) {
         EXPECT_EQ(ScaledPixelsY(nPixels), Rounded(nPixels, units.m_nY, 13));
     }
     EXPECT_EQ(ScaledSize(QSize(650, 450)), QSize(Rounded(650, units.m_nX, 6), Rounded(450, units.m_nY, 13)));
-    EXPECT_EQ(ScaledRect(QRect(5, 7, 535, 539)),
-              QRect(Rounded(5, units.m_nX, 6), Rounded(7, units.m_nY, 13), Rounded(535, units.m_nX, 6),
-                    Rounded(539, units.m_nY, 13)));
 }
 
 // Two sizes far enough apart to give other base units.

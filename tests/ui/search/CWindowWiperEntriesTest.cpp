@@ -1,7 +1,6 @@
 #include "ui/search/CWindowWiperEntries.h"
 
 #include "BoxAnswerer.h"
-#include "FittedControl.h"
 #include "TempTree.h"
 #include "TimeZoneScope.h"
 #include "UserMouse.h"

@@ -1,7 +1,6 @@
 #include "ui/settings/CCheckPassword.h"
 
 #include "BoxAnswerer.h"
-#include "FittedControl.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
 #include "ui/common/DialogUnits.h"

@@ -2,7 +2,6 @@
 
 #include "BoxAnswerer.h"
 #include "EnvironmentScope.h"
-#include "FittedControl.h"
 #include "TempTree.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"

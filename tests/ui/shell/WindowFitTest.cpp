@@ -32,7 +32,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -83,16 +82,6 @@ int WidestItem(const QComboBox& list) {
         nWidest = std::max(nWidest, list.fontMetrics().horizontalAdvance(list.itemText(i)));
     }
     return nWidest;
-}
-
-QRect PickerTextRect(const QDateTimeEdit& picker) {
-    QStyleOptionSpinBox option;
-    option.initFrom(&picker);
-    option.frame = true;
-    option.buttonSymbols = picker.buttonSymbols();
-    option.subControls =
-        QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-    return picker.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &picker);
 }
 
 // The widest text the picker shows in a year: each month on a two-digit day, at the latest hour.
@@ -154,8 +143,8 @@ void ExpectTextsFit(const QWidget& window) {
     }
     for (const QDateTimeEdit* pPicker : window.findChildren<QDateTimeEdit*>()) {
         const int nWidest = WidestPickerText(*pPicker, pPicker->locale(), pPicker->displayFormat());
-        ExpectFits(*pPicker, QSize(nWidest, pPicker->fontMetrics().ascent()), PickerTextRect(*pPicker).size(),
-                   pPicker->text());
+        ExpectFits(*pPicker, QSize(nWidest, pPicker->fontMetrics().ascent()),
+                   DatePickerTextRect(*pPicker).size(), pPicker->text());
     }
     for (const CGroupFrame* pFrame : window.findChildren<CGroupFrame*>()) {
         EXPECT_LE(pFrame->CaptionRect().right(), pFrame->width()) << Describe(*pFrame) << " cuts its caption";
@@ -386,7 +375,7 @@ TEST(DatePickerFit, EveryLocaleShowsItsLongestDateWhole) {
     CWindowWiperEntries page(appData, nullptr);
     const auto* pPicker = page.findChild<QDateTimeEdit*>(QStringLiteral("1239"));
     ASSERT_NE(pPicker, nullptr);
-    const int nRoom = PickerTextRect(*pPicker).width();
+    const int nRoom = DatePickerTextRect(*pPicker).width();
     for (const QLocale& locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         const QString strFormat = FittingDateFormat(*pPicker, locale);
