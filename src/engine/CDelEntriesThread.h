@@ -25,6 +25,7 @@ public:
     // the work runs.
     std::int32_t TotalCount() const { return m_nTotal; }
     std::int32_t DeletedCount() const { return m_nDeleted.load(std::memory_order_relaxed); }
+    DeleteMode Mode() const { return m_nMode; }
 
     // The remembered answer of the failure prompt; -1 while nobody has been asked.
     std::int32_t m_nLastAnswer = -1;

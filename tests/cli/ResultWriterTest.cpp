@@ -1,22 +1,12 @@
 #include "ResultWriter.h"
 
+#include "engine/DelimitedRows.h"
+
 #include <clocale>
 #include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Tsv(std::string_view field) {
-    std::string strOut;
-    AppendTsvField(strOut, field);
-    return strOut;
-}
-
-std::string Csv(std::string_view field) {
-    std::string strOut;
-    AppendCsvField(strOut, field);
-    return strOut;
-}
 
 std::string Visible(std::string_view field) {
     std::string strOut;
@@ -32,11 +22,8 @@ std::string Written(const CAppData& appData, FindRequest::Format nFormat) {
         WriteTable(pOut, appData);
     } else {
         WriteHeading(pOut, nFormat);
-        for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
-            const ListedFile file{
-                static_cast<std::int64_t>(i + 1), appData.m_arrNames[i], appData.m_arrTypes[i],
-                appData.m_arrFolders[i],          appData.m_arrSizes[i], appData.m_arrDates[i]};
-            WriteRow(pOut, file, nFormat);
+        for (std::int32_t nRow = 0; nRow < appData.ResultCount(); ++nRow) {
+            WriteRow(pOut, ListedResultRow(appData, nRow), nFormat);
         }
     }
     std::fclose(pOut);
@@ -54,20 +41,6 @@ protected:
     }
     CAppData m_appData;
 };
-
-TEST(ResultFields, TsvEscapesOnlyWhatWouldBreakARow) {
-    EXPECT_EQ(Tsv("plain name.txt"), "plain name.txt");
-    EXPECT_EQ(Tsv("a\tb\nc\rd\\e"), "a\\tb\\nc\\rd\\\\e");
-    EXPECT_EQ(Tsv("caf\xe9"), "caf\xe9");
-}
-
-TEST(ResultFields, CsvQuotesFieldsWithCommasQuotesOrLineBreaks) {
-    EXPECT_EQ(Csv("plain"), "plain");
-    EXPECT_EQ(Csv("a,b"), "\"a,b\"");
-    EXPECT_EQ(Csv("say \"hi\""), "\"say \"\"hi\"\"\"");
-    EXPECT_EQ(Csv("two\nlines"), "\"two\nlines\"");
-    EXPECT_EQ(Csv("\xff\xfe"), "\xff\xfe");
-}
 
 TEST(ResultFields, VisibleEscapesBytesThatAreNotUtf8AndControls) {
     EXPECT_EQ(Visible("Ärger.txt"), "Ärger.txt");

@@ -1,81 +1,23 @@
 #include "ResultWriter.h"
 
+#include "engine/DelimitedRows.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cwchar>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t COLUMN_COUNT = 6;
-using Row = std::array<std::string, COLUMN_COUNT>;
-using AppendField = void (*)(std::string&, std::string_view);
+using Row = std::array<std::string, RESULT_COLUMN_COUNT>;
 
-const Row HEADINGS = {"N", "Name", "Type", "Location", "Size", "Date"};
-
-// The six fields of a listed file; numbers are written into the caller's buffers.
-std::array<std::string_view, COLUMN_COUNT> RowFields(const ListedFile& file, std::array<char, 24>& number,
-                                                     std::array<char, 24>& size) {
-    const auto numberEnd = std::to_chars(number.data(), number.data() + number.size(), file.m_nNumber).ptr;
-    const auto sizeEnd = std::to_chars(size.data(), size.data() + size.size(), file.m_nSize).ptr;
-    return {std::string_view(number.data(), static_cast<std::size_t>(numberEnd - number.data())),
-            file.m_name,
-            file.m_type,
-            file.m_folder,
-            std::string_view(size.data(), static_cast<std::size_t>(sizeEnd - size.data())),
-            file.m_date};
+void WriteText(std::FILE* pOut, const std::string& strText) {
+    std::fwrite(strText.data(), 1, strText.size(), pOut);
 }
 
-// Result row i of the table, as the search listed it.
-ListedFile RowOf(const CAppData& appData, std::size_t i) {
-    return {static_cast<std::int64_t>(i + 1), appData.m_arrNames[i], appData.m_arrTypes[i],
-            appData.m_arrFolders[i],          appData.m_arrSizes[i], appData.m_arrDates[i]};
-}
-
-template <typename Fields>
-void AppendJoined(std::string& strLine, const Fields& fields, char cSeparator, AppendField append) {
-    for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
-        if (i != 0) {
-            strLine += cSeparator;
-        }
-        append(strLine, fields[i]);
-    }
-}
-
-void WriteLine(std::FILE* pOut, const std::string& strLine, const char* pszLineEnd) {
-    std::fwrite(strLine.data(), 1, strLine.size(), pOut);
-    std::fputs(pszLineEnd, pOut);
-}
-
-// How tsv and csv separate fields and end lines, and carry a field.
-struct Delimiting {
-    char m_cSeparator;
-    const char* m_pszLineEnd;
-    AppendField m_append;
-};
-
-Delimiting DelimitingOf(FindRequest::Format nFormat) {
-    return nFormat == FindRequest::FORMAT_CSV ? Delimiting{',', "\r\n", AppendCsvField}
-                                              : Delimiting{'\t', "\n", AppendTsvField};
-}
-
-// What tsv writes for a byte that would break its rows; null for any other byte.
-const char* TsvEscape(char c) {
-    switch (c) {
-    case '\t':
-        return "\\t";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\\':
-        return "\\\\";
-    default:
-        return nullptr;
-    }
+RowDelimiting DelimitingOf(FindRequest::Format nFormat) {
+    return nFormat == FindRequest::FORMAT_CSV ? RowDelimiting::CSV : RowDelimiting::TSV;
 }
 
 std::string HexEscape(unsigned char c) {
@@ -108,59 +50,33 @@ std::size_t DisplayWidth(std::string_view text) {
 }
 
 void WriteTable(std::FILE* pOut, const CAppData& appData) {
-    std::vector<Row> arrRows{HEADINGS};
-    std::array<char, 24> number{}, size{};
-    for (std::size_t i = 0; i < appData.m_arrNames.size(); ++i) {
-        const auto fields = RowFields(RowOf(appData, i), number, size);
+    std::vector<Row> arrRows(1);
+    std::copy(RESULT_HEADINGS.begin(), RESULT_HEADINGS.end(), arrRows[0].begin());
+    NumberBuffer number{}, size{};
+    for (std::int32_t nRow = 0; nRow < appData.ResultCount(); ++nRow) {
+        const auto fields = ListedFields(ListedResultRow(appData, nRow), number, size);
         Row& row = arrRows.emplace_back();
-        for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
             AppendVisibleField(row[c], fields[c]);
         }
     }
-    std::array<std::size_t, COLUMN_COUNT> arrWidths{};
+    std::array<std::size_t, RESULT_COLUMN_COUNT> arrColumnWidths{};
     for (const Row& row : arrRows) {
-        for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
-            arrWidths[c] = std::max(arrWidths[c], DisplayWidth(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            arrColumnWidths[c] = std::max(arrColumnWidths[c], DisplayWidth(row[c]));
         }
     }
     for (const Row& row : arrRows) {
         std::string strLine;
-        for (std::size_t c = 0; c < COLUMN_COUNT; ++c) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
             const bool bNumber = c == 0 || c == 4;
-            AppendPadded(strLine, row[c], arrWidths[c], bNumber);
+            AppendPadded(strLine, row[c], arrColumnWidths[c], bNumber);
             strLine += "  ";
         }
         strLine.erase(strLine.find_last_not_of(' ') + 1);
-        WriteLine(pOut, strLine, "\n");
+        WriteText(pOut, strLine + '\n');
     }
-    WriteLine(pOut, TotalLine(appData), "\n");
-}
-
-void AppendTsvField(std::string& strOut, std::string_view field) {
-    std::size_t nPlain = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const char* pszEscape = TsvEscape(field[i]);
-        if (pszEscape != nullptr) {
-            strOut.append(field.substr(nPlain, i - nPlain)).append(pszEscape);
-            nPlain = i + 1;
-        }
-    }
-    strOut.append(field.substr(nPlain));
-}
-
-void AppendCsvField(std::string& strOut, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        strOut.append(field);
-        return;
-    }
-    strOut += '"';
-    for (const char c : field) {
-        strOut += c;
-        if (c == '"') {
-            strOut += '"';
-        }
-    }
-    strOut += '"';
+    WriteText(pOut, TotalLine(appData) + '\n');
 }
 
 void AppendVisibleField(std::string& strOut, std::string_view field) {
@@ -180,13 +96,9 @@ void AppendVisibleField(std::string& strOut, std::string_view field) {
 }
 
 void WriteHeading(std::FILE* pOut, FindRequest::Format nFormat) {
-    if (nFormat == FindRequest::FORMAT_NULL) {
-        return;
+    if (nFormat != FindRequest::FORMAT_NULL) {
+        WriteText(pOut, DelimitedHeading(DelimitingOf(nFormat)));
     }
-    const Delimiting delimiting = DelimitingOf(nFormat);
-    std::string strLine;
-    AppendJoined(strLine, HEADINGS, delimiting.m_cSeparator, delimiting.m_append);
-    WriteLine(pOut, strLine, delimiting.m_pszLineEnd);
 }
 
 void WriteRow(std::FILE* pOut, const ListedFile& file, FindRequest::Format nFormat) {
@@ -196,9 +108,5 @@ void WriteRow(std::FILE* pOut, const ListedFile& file, FindRequest::Format nForm
         std::fputc('\0', pOut);
         return;
     }
-    const Delimiting delimiting = DelimitingOf(nFormat);
-    std::array<char, 24> number{}, size{};
-    std::string strLine;
-    AppendJoined(strLine, RowFields(file, number, size), delimiting.m_cSeparator, delimiting.m_append);
-    WriteLine(pOut, strLine, delimiting.m_pszLineEnd);
+    WriteText(pOut, DelimitedRow(file, DelimitingOf(nFormat)));
 }

@@ -21,10 +21,5 @@ std::string TotalLine(const CAppData& appData);
 // The columns a text takes on a terminal: two for a wide character, none for a combining one.
 std::size_t DisplayWidth(std::string_view text);
 
-// Appends a field as tsv carries it: tab, line feed, carriage return and backslash escaped, other bytes
-// as they are.
-void AppendTsvField(std::string& strOut, std::string_view field);
-// Appends a field as RFC 4180 carries it: quoted, quotes doubled, when it holds a comma, quote or line break.
-void AppendCsvField(std::string& strOut, std::string_view field);
 // Appends a field for the eye: bytes that are not UTF-8, control characters and backslash as escapes.
 void AppendVisibleField(std::string& strOut, std::string_view field);

@@ -25,6 +25,10 @@ QLabel* AddTextLine(QWidget* pParent, int nId, int nY, const char* pszTemplateTe
     return pLine;
 }
 
+bool IsTrashMove(const CDelEntriesThread& worker) {
+    return worker.Mode() == CDelEntriesThread::MOVE_TO_TRASH;
+}
+
 QString CountText(const char* pszLabel, std::int32_t nCount) {
     return QString::fromLatin1(pszLabel) + QString::number(nCount);
 }
@@ -90,7 +94,8 @@ void CWindowProgressUnDelete::StartWorker() {
         m_pAppData->m_nActivity = CAppData::JOB_SEARCH;
         m_pScanThread->Start(&m_host);
     } else {
-        m_pDelThread = std::make_unique<CDelEntriesThread>(m_pAppData, m_pSearchPage->MarkedRowCount());
+        m_pDelThread = std::make_unique<CDelEntriesThread>(m_pAppData, m_pSearchPage->MarkedRowCount(),
+                                                           m_pSearchPage->RemovalMode());
         m_pAppData->m_nActivity = CAppData::JOB_DELETE;
         m_pDelThread->Start(&m_host);
     }
@@ -150,8 +155,9 @@ void CWindowProgressUnDelete::ShowCounts() {
         m_pSecondCountLine->setText(QStringLiteral("Found %1 files").arg(m_pScanThread->FoundCount()));
     } else if (m_pDelThread) {
         m_pFirstCountLine->setText(CountText("Total number of files:", m_pDelThread->TotalCount()));
-        m_pSecondCountLine->setText(
-            QStringLiteral("Number of deleted files: %1").arg(m_pDelThread->DeletedCount()));
+        const QString strDone = IsTrashMove(*m_pDelThread) ? QStringLiteral("Number of files moved to the trash: %1")
+                                                            : QStringLiteral("Number of deleted files: %1");
+        m_pSecondCountLine->setText(strDone.arg(m_pDelThread->DeletedCount()));
     } else {
         return;
     }
@@ -186,10 +192,13 @@ void CWindowProgressUnDelete::OnCancel() {
     if (pWorker == nullptr) {
         return;
     }
-    const bool bSearch = m_pAppData->m_nActivity == CAppData::JOB_SEARCH;
     pWorker->Pause();
-    const QString strQuestion = bSearch ? QStringLiteral("Do you want to stop searching?")
-                                        : QStringLiteral("Do you want to terminate deleting?");
+    QString strQuestion = QStringLiteral("Do you want to terminate deleting?");
+    if (m_pAppData->m_nActivity == CAppData::JOB_SEARCH) {
+        strQuestion = QStringLiteral("Do you want to stop searching?");
+    } else if (IsTrashMove(*m_pDelThread)) {
+        strQuestion = QStringLiteral("Do you want to stop moving files to the trash?");
+    }
     if (AskWarning(this, strQuestion)) {
         pWorker->Stop();
     }

@@ -2,10 +2,13 @@
 
 #include "ui/common/DialogUnits.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,10 @@ CCustomList::CCustomList(QWidget* pParent) : QTableView(pParent) {
     pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The header reports clicks of the left button only.
     connect(pHeader, &QHeaderView::sectionClicked, this, &CCustomList::HeaderClicked);
+    // The Menu key arrives as a context menu event; Shift+F10 is its other name on every desktop.
+    auto* pMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    pMenuKey->setContext(Qt::WidgetShortcut);
+    connect(pMenuKey, &QShortcut::activated, this, [this] { emit ContextMenuRequested(KeyboardMenuPoint()); });
 }
 
 void CCustomList::EnableHeaderTips() {
@@ -125,4 +132,22 @@ void CCustomList::ShowCellTip(const QHelpEvent& event) {
     QToolTip::showText(event.globalPos(),
                        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(strText.toHtmlEscaped()),
                        viewport(), rectCell);
+}
+
+void CCustomList::contextMenuEvent(QContextMenuEvent* pEvent) {
+    // A mouse event's point is in the viewport's coordinates, as every mouse event of an item view.
+    emit ContextMenuRequested(pEvent->reason() == QContextMenuEvent::Mouse ? viewport()->mapToGlobal(pEvent->pos())
+                                                                        : KeyboardMenuPoint());
+    pEvent->accept();
+}
+
+QPoint CCustomList::KeyboardMenuPoint() const {
+    const QRect rectCurrent = visualRect(currentIndex());
+    if (!rectCurrent.isValid()) {
+        return viewport()->mapToGlobal(QPoint(0, 0));
+    }
+    // Inside the list even while the row or its cell is scrolled out of sight.
+    const QRect rectView = viewport()->rect();
+    return viewport()->mapToGlobal(QPoint(std::clamp(rectCurrent.center().x(), 0, rectView.right()),
+                                          std::clamp(rectCurrent.center().y(), 0, rectView.bottom())));
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTableView>
 
+class QContextMenuEvent;
 class QHelpEvent;
 
 // The report-style list of the search page: rows selected whole, several at once, grid lines, no editing
@@ -37,16 +38,22 @@ public:
 signals:
     // The left mouse button clicked header section nColumn; other buttons are not reported.
     void HeaderClicked(int nColumn);
+    // The user asked for a context menu: the right mouse button, the Menu key or Shift+F10. globalPos is
+    // where it opens: at the mouse, or for a key at the current row (the top of the rows without one).
+    void ContextMenuRequested(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     bool viewportEvent(QEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
     // Shows the tip of the section under the event's point, or hides the tip shown when it has none.
     void ShowHeaderTip(const QHelpEvent& event);
     // Shows a cell's full text while the cell cuts it, and no tip otherwise.
     void ShowCellTip(const QHelpEvent& event);
+    // Where a context menu asked for from the keyboard opens, in global coordinates.
+    QPoint KeyboardMenuPoint() const;
 
     QHash<int, QString> m_mapHeaderTips;
 };

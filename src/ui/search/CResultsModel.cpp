@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* HEADINGS[RESULT_COLUMN_COUNT] = {"N", "Name", "Type", "Location", "Size", "Date"};
-
 int ColumnAlignment(int nColumn) {
     const Qt::Alignment alignment = nColumn == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     return alignment.toInt();
@@ -49,7 +47,7 @@ QVariant CResultsModel::headerData(int nSection, Qt::Orientation orientation, in
     }
     switch (nRole) {
     case Qt::DisplayRole:
-        return QString::fromLatin1(HEADINGS[nSection]);
+        return QLatin1StringView(RESULT_HEADINGS[static_cast<std::size_t>(nSection)]).toString();
     case Qt::TextAlignmentRole:
         return ColumnAlignment(nSection);
     default:

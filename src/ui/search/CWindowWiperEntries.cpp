@@ -3,19 +3,28 @@
 #include "app/CAppData.h"
 #include "engine/CScanEntriesThread.h"
 #include "engine/ComputeCriteria.h"
+#include "engine/SizeSummary.h"
 #include "ui/common/CGroupFrame.h"
+#include "ui/common/CModalRun.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/FolderChooser.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/progress/CWindowProgressUnDelete.h"
 #include "ui/search/CCustomList.h"
+#include "ui/search/CResultsMenu.h"
 #include "ui/search/CResultsModel.h"
 #include "ui/search/DataExchange.h"
 #include "ui/search/DatePickerFormat.h"
+#include "ui/search/FileManagerView.h"
+#include "ui/search/ResultExport.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +34,7 @@
 #include <QStandardItemModel>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <span>
 
 namespace {
@@ -236,6 +246,7 @@ void CWindowWiperEntries::CreateControls() {
     m_pLocations->setModel(m_pLocationsModel);
     m_pResultsModel = new CResultsModel(m_appData, this);
     m_pResults->setModel(m_pResultsModel);
+    m_pResultsMenu = new CResultsMenu(m_pResults);
 }
 
 // The names screen readers and accessibility tools know the inputs by: the caption or label beside each.
@@ -282,6 +293,14 @@ void CWindowWiperEntries::ConnectControls() {
     connect(m_pResults, &CCustomList::HeaderClicked, this, &CWindowWiperEntries::OnHeaderClick);
     connect(m_pLocations->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CWindowWiperEntries::UpdateLocationSelection);
+    connect(m_pResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CWindowWiperEntries::UpdateResultSelection);
+    connect(m_pResults, &CCustomList::ContextMenuRequested, this, &CWindowWiperEntries::ShowResultsMenu);
+    connect(m_pResultsMenu->MoveToTrashAction(), &QAction::triggered, this, &CWindowWiperEntries::OnMoveToTrash);
+    connect(m_pResultsMenu->OpenFolderAction(), &QAction::triggered, this,
+            &CWindowWiperEntries::OnOpenContainingFolder);
+    connect(m_pResultsMenu->CopyPathAction(), &QAction::triggered, this, &CWindowWiperEntries::OnCopyPath);
+    connect(m_pResultsMenu->SaveListAction(), &QAction::triggered, this, &CWindowWiperEntries::OnSaveListAs);
 }
 
 void CWindowWiperEntries::OnInitDialog() {
@@ -475,6 +494,7 @@ void CWindowWiperEntries::OpenProgressWindow(const char* pszCaption) {
     m_pFind->setEnabled(false);
     m_pDelete->setEnabled(false);
     ApplyLocationButtonRule();
+    UpdateResultSelection();
 }
 
 CWindowProgressUnDelete& CWindowWiperEntries::ProgressWindow() const {
@@ -496,6 +516,7 @@ void CWindowWiperEntries::RefreshResults() {
         m_pDelete->setEnabled(true);
         ApplyLocationButtonRule();
     }
+    UpdateResultSelection();
 }
 
 void CWindowWiperEntries::ApplyLocationButtonRule() {
@@ -583,32 +604,121 @@ void CWindowWiperEntries::OnHeaderClick(int nColumn) {
     }
 }
 
-void CWindowWiperEntries::CollectMarkedRows() {
-    m_arrMarkedRows.clear();
-    std::fill(m_appData.m_arrMarks.begin(), m_appData.m_arrMarks.end(), 0);
-    // Column 0 holds the result row's number, whatever order the list is sorted in.
+std::vector<std::int32_t> CWindowWiperEntries::SelectedResultRows() const {
     QModelIndexList arrSelected = m_pResults->selectionModel()->selectedRows(0);
     std::sort(arrSelected.begin(), arrSelected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::int32_t> arrRows;
+    arrRows.reserve(static_cast<std::size_t>(arrSelected.size()));
     for (const QModelIndex& index : arrSelected) {
-        const std::int32_t nRow = index.data().toInt() - 1;
-        m_arrMarkedRows.push_back(nRow);
+        arrRows.push_back(m_pResultsModel->ResultRow(index.row()));
+    }
+    return arrRows;
+}
+
+void CWindowWiperEntries::CollectMarkedRows() {
+    m_arrMarkedRows = SelectedResultRows();
+    std::fill(m_appData.m_arrMarks.begin(), m_appData.m_arrMarks.end(), 0);
+    for (const std::int32_t nRow : m_arrMarkedRows) {
         m_appData.m_arrMarks[static_cast<std::size_t>(nRow)] = 1;
     }
 }
 
 void CWindowWiperEntries::OnDelete() {
+    RemoveMarkedFiles(CDelEntriesThread::DELETE_FOR_GOOD);
+}
+
+void CWindowWiperEntries::OnMoveToTrash() {
+    // Only when Delete could run: never beside a running job.
+    if (m_pDelete->isEnabled()) {
+        RemoveMarkedFiles(CDelEntriesThread::MOVE_TO_TRASH);
+    }
+}
+
+void CWindowWiperEntries::RemoveMarkedFiles(CDelEntriesThread::DeleteMode nMode) {
     CollectMarkedRows();
     if (m_arrMarkedRows.empty()) {
         ShowWarning(this, QStringLiteral("Please select any file."));
         return;
     }
-    if (!AskWarning(this, QStringLiteral("Do you really want to delete selected file(s)?"))) {
+    const bool bTrash = nMode == CDelEntriesThread::MOVE_TO_TRASH;
+    const QString strQuestion =
+        bTrash ? QStringLiteral("Do you really want to move selected file(s) to the trash?\n") +
+                     RowsSummary(m_arrMarkedRows)
+               : QStringLiteral("Do you really want to delete selected file(s)?");
+    if (!AskWarning(this, strQuestion)) {
         return;
     }
+    m_nRemovalMode = nMode;
     m_appData.m_nRequestedJob = CAppData::JOB_DELETE;
-    OpenProgressWindow("Deleting Files");
+    OpenProgressWindow(bTrash ? "Moving Files to Trash" : "Deleting Files");
     RefreshResults();
+}
+
+void CWindowWiperEntries::OnOpenContainingFolder() {
+    const int nViewRow = m_pResults->currentIndex().row();
+    const bool bCurrentSelected = m_pResults->selectionModel()->isRowSelected(nViewRow);
+    const std::vector<std::int32_t> arrSelected = SelectedResultRows();
+    const std::int32_t nRow =
+        bCurrentSelected ? m_pResultsModel->ResultRow(nViewRow) : (arrSelected.empty() ? -1 : arrSelected[0]);
+    if (nRow >= 0) {
+        const auto i = static_cast<std::size_t>(nRow);
+        ShowInFileManager(m_appData.m_arrFolders[i], m_appData.m_arrNames[i], this);
+    }
+}
+
+void CWindowWiperEntries::OnCopyPath() {
+    const std::vector<std::int32_t> arrRows = SelectedResultRows();
+    if (!arrRows.empty()) {
+        QGuiApplication::clipboard()->setMimeData(ResultPathsMimeData(m_appData, arrRows));
+    }
+}
+
+void CWindowWiperEntries::OnSaveListAs() {
+    QFileDialog dialog(window(), QStringLiteral("Save List As"),
+                       QDir::home().filePath(QStringLiteral("vetusweep-results.csv")),
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (CModalRun::Exec(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        SaveList(dialog.selectedFiles().first());
+    }
+}
+
+bool CWindowWiperEntries::SaveList(const QString& strPath) {
+    std::vector<std::int32_t> arrRows(static_cast<std::size_t>(m_pResultsModel->rowCount()));
+    for (std::size_t i = 0; i < arrRows.size(); ++i) {
+        arrRows[i] = m_pResultsModel->ResultRow(static_cast<int>(i));
+    }
+    const QString strError = SaveResultsAsCsv(strPath, m_appData, arrRows);
+    if (!strError.isEmpty()) {
+        ShowWarning(this, QStringLiteral("The list cannot be saved to \"%1\": %2").arg(strPath, strError));
+    }
+    return strError.isEmpty();
+}
+
+void CWindowWiperEntries::ShowResultsMenu(const QPoint& globalPos) {
+    UpdateResultSelection();
+    m_pResultsMenu->popup(globalPos);
+}
+
+void CWindowWiperEntries::UpdateResultSelection() {
+    const std::vector<std::int32_t> arrSelected = SelectedResultRows();
+    m_pResultsMenu->EnableActions(static_cast<int>(arrSelected.size()), m_pResultsModel->rowCount(),
+                                  m_pDelete->isEnabled());
+    // The list shows each of the table's first rowCount() rows once, in some order.
+    std::vector<std::int32_t> arrShown(static_cast<std::size_t>(m_pResultsModel->rowCount()));
+    std::iota(arrShown.begin(), arrShown.end(), 0);
+    m_pTotals->setToolTip(QStringLiteral("Selected: %1\nListed: %2")
+                              .arg(RowsSummary(arrSelected), RowsSummary(arrShown)));
+}
+
+QString CWindowWiperEntries::RowsSummary(const std::vector<std::int32_t>& arrRows) const {
+    std::uint64_t nBytes = 0;
+    for (const std::int32_t nRow : arrRows) {
+        nBytes += m_appData.m_arrSizes[static_cast<std::size_t>(nRow)];
+    }
+    return QString::fromStdString(FileCountAndSizeText(static_cast<std::int64_t>(arrRows.size()), nBytes));
 }
 
 void CWindowWiperEntries::resizeEvent(QResizeEvent* pEvent) {

@@ -13,6 +13,7 @@
 
 class CAppData;
 class CCustomList;
+class CResultsMenu;
 class CResultsModel;
 class CWindowProgressUnDelete;
 class QAbstractButton;
@@ -37,6 +38,7 @@ public:
 
     const SearchCriteria& Criteria() const override { return m_criteria; }
     std::int32_t MarkedRowCount() const override { return static_cast<std::int32_t>(m_arrMarkedRows.size()); }
+    CDelEntriesThread::DeleteMode RemovalMode() const override { return m_nRemovalMode; }
     void DisableFind() override;
     // Shows the result table again in table order with the totals line; once no job is left, enables
     // Find and Delete.
@@ -46,6 +48,14 @@ public:
 
     void OnFind();
     void OnDelete();
+    // The results list's context menu: what Delete does, into the trash; the current row's folder in the
+    // file manager; the selected rows' paths to the clipboard; the list as CSV to a file the user names.
+    void OnMoveToTrash();
+    void OnOpenContainingFolder();
+    void OnCopyPath();
+    void OnSaveListAs();
+    // Writes the rows shown, in the list's order, to strPath as CSV; false, after a notice, when that fails.
+    bool SaveList(const QString& strPath);
     void OnAdd();
     // Appends the folder to the locations, or shows that it is there already.
     void AddLocation(const std::string& strFolder);
@@ -74,12 +84,22 @@ private:
     void UpdateLocationSelection();
     void ApplyLocationButtonRule();
     void OnHeaderClick(int nColumn);
+    // The result rows selected in the list, in the list's order.
+    std::vector<std::int32_t> SelectedResultRows() const;
     void CollectMarkedRows();
+    // Marks the selected rows and, once the user confirms, removes their files as nMode says.
+    void RemoveMarkedFiles(CDelEntriesThread::DeleteMode nMode);
+    void ShowResultsMenu(const QPoint& globalPos);
+    // Follows the results list's selection in the menu's actions and the totals line's tip.
+    void UpdateResultSelection();
+    // "N files, S" of result rows arrRows.
+    QString RowsSummary(const std::vector<std::int32_t>& arrRows) const;
     void OpenProgressWindow(const char* pszCaption);
 
     CAppData& m_appData;
     QPointer<CWindowProgressUnDelete> m_wndProgress;
     std::vector<std::int32_t> m_arrMarkedRows;
+    CDelEntriesThread::DeleteMode m_nRemovalMode = CDelEntriesThread::DELETE_FOR_GOOD;
     std::string m_strPattern = "*.doc";
     SearchCriteria m_criteria;
     bool m_bAllFiles = true;
@@ -126,6 +146,7 @@ private:
     QStandardItemModel* m_pLocationsModel = nullptr;
     CCustomList* m_pResults = nullptr;
     CResultsModel* m_pResultsModel = nullptr;
+    CResultsMenu* m_pResultsMenu = nullptr;
     QLabel* m_pTotals = nullptr;
     QGroupBox* m_pResultsFrame = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/progress/CWindowProgressUnDelete.h"
 
 #include "BoxAnswerer.h"
+#include "EnvironmentScope.h"
 #include "TempTree.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -24,6 +26,7 @@ class RecordingPage final : public IProgressPage {
 public:
     const SearchCriteria& Criteria() const override { return m_criteria; }
     std::int32_t MarkedRowCount() const override { return m_nMarked; }
+    CDelEntriesThread::DeleteMode RemovalMode() const override { return m_nMode; }
     void DisableFind() override { ++m_nDisableFindCalls; }
     void RefreshResults() override {
         ++m_nRefreshCalls;
@@ -34,6 +37,7 @@ public:
 
     SearchCriteria m_criteria;
     std::int32_t m_nMarked = 0;
+    CDelEntriesThread::DeleteMode m_nMode = CDelEntriesThread::DELETE_FOR_GOOD;
     int m_nDisableFindCalls = 0;
     int m_nRefreshCalls = 0;
     // The table's length and the requested job at each refresh, when m_pAppData is set.
@@ -225,20 +229,43 @@ TEST_F(ProgressWindowTest, TheShrunkTableIsShownInTheStepThatShrinksIt) {
     EXPECT_EQ(m_page.m_arrRefreshes, arrExpected);
 }
 
-TEST_F(ProgressWindowTest, ADeletionAsksItsOwnQuestion) {
+TEST_F(ProgressWindowTest, ADeletionAndATrashMoveAskTheirOwnQuestions) {
+    const std::pair<CDelEntriesThread::DeleteMode, const char*> arrCases[] = {
+        {CDelEntriesThread::DELETE_FOR_GOOD, "Do you want to terminate deleting?"},
+        {CDelEntriesThread::MOVE_TO_TRASH, "Do you want to stop moving files to the trash?"}};
     m_appData.AppendResult("x", "", "", m_tree.Root() + "/", 0, {});
-    m_appData.m_arrMarks[0] = 1;
-    m_page.m_nMarked = 1;
-    BoxAnswerer answerer;
-    answerer.Queue(BoxAnswerer::Click(QStringLiteral("Yes")));
+    for (const auto& [nMode, pszQuestion] : arrCases) {
+        m_appData.m_arrMarks[0] = 1;
+        m_page.m_nMarked = 1;
+        m_page.m_nMode = nMode;
+        BoxAnswerer answerer;
+        answerer.Queue(BoxAnswerer::Click(QStringLiteral("Yes")));
+
+        Start(CAppData::JOB_DELETE);
+        ClickCancel(m_window);
+
+        ASSERT_TRUE(answerer.WaitForAnswers(1));
+        EXPECT_EQ(answerer.Seen()[0].m_strText, pszQuestion);
+        ASSERT_TRUE(WaitUntilClosed());
+        EXPECT_EQ(m_appData.ResultCount(), 1) << "stopped before the first row";
+    }
+}
+
+TEST_F(ProgressWindowTest, ATrashMoveCountsTheFilesMovedToTheTrash) {
+    // The home trash, on the files' own file system.
+    const EnvironmentScope dataHome("XDG_DATA_HOME", m_tree.Path("data"));
+    Start(CAppData::JOB_SEARCH);
+    ASSERT_TRUE(WaitUntilClosed());
+    m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
+    m_page.m_nMarked = m_appData.ResultCount();
+    m_page.m_nMode = CDelEntriesThread::MOVE_TO_TRASH;
 
     Start(CAppData::JOB_DELETE);
-    ClickCancel(m_window);
-
-    ASSERT_TRUE(answerer.WaitForAnswers(1));
-    EXPECT_EQ(answerer.Seen()[0].m_strText, "Do you want to terminate deleting?");
     ASSERT_TRUE(WaitUntilClosed());
-    EXPECT_EQ(m_appData.ResultCount(), 1) << "stopped before the first row";
+    EXPECT_EQ(Line(1203)->text(), QStringLiteral("Number of files moved to the trash: %1").arg(FILE_COUNT));
+    EXPECT_EQ(m_appData.ResultCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(m_tree.Path("data/Trash/files/0.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(m_tree.Path("data/Trash/info/299.tmp.trashinfo")));
 }
 
 TEST_F(ProgressWindowTest, AJobStartedWithinTheCloseDelayKeepsItsWindowUntilItsOwnEnd) {
