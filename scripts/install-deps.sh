@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libssl-dev libchm-dev fp-utils
-    libgtest-dev libbenchmark-dev findutils tzdata
+    libgtest-dev libbenchmark-dev findutils tzdata dbus-daemon
     "$@"
 )
 

@@ -2,6 +2,7 @@
 // exclusions, and runs far beyond the window's row limit.
 #include "EnvironmentScope.h"
 #include "ProcessRun.h"
+#include "StrictCsv.h"
 #include "TempTree.h"
 #include "TimeZoneScope.h"
 
@@ -36,43 +37,6 @@ std::vector<std::string> NulSeparated(const std::string& strOutput) {
     return arrPaths;
 }
 
-// A strict RFC 4180 reader: quoted fields may hold commas, quotes doubled and line breaks; records end
-// with CRLF. Nothing when the text breaks the format.
-std::optional<std::vector<std::vector<std::string>>> ReadCsv(const std::string& strText) {
-    std::vector<std::vector<std::string>> arrRecords(1, std::vector<std::string>(1));
-    bool bQuoted = false;
-    for (std::size_t i = 0; i < strText.size(); ++i) {
-        const char c = strText[i];
-        std::string& strField = arrRecords.back().back();
-        if (bQuoted) {
-            if (c == '"' && i + 1 < strText.size() && strText[i + 1] == '"') {
-                strField += '"';
-                ++i;
-            } else if (c == '"') {
-                bQuoted = false;
-            } else {
-                strField += c;
-            }
-        } else if (c == '"' && strField.empty()) {
-            bQuoted = true;
-        } else if (c == ',') {
-            arrRecords.back().emplace_back();
-        } else if (c == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n') {
-            arrRecords.emplace_back(1);
-            ++i;
-        } else if (c == '"' || c == '\r' || c == '\n') {
-            return std::nullopt;
-        } else {
-            strField += c;
-        }
-    }
-    if (bQuoted || arrRecords.back() != std::vector<std::string>(1)) {
-        return std::nullopt;
-    }
-    arrRecords.pop_back();
-    return arrRecords;
-}
-
 const char* const ODD_NAMES[] = {
     "plain.txt",        "two\nlines.txt", "tab\there.txt", "r\xe9sum\xe9.txt", "quote\"and,comma.txt",
     " lead and trail ", "-dash"};
@@ -102,7 +66,7 @@ TEST(CliScripts, CsvIsTheHeadingAndOneRecordPerFileForACsvReader) {
     const ProcessResult result = RunCli({"--format=csv", tree.Root()});
 
     ASSERT_EQ(result.m_nExitCode, 0) << result.m_strErr;
-    const auto records = ReadCsv(result.m_strOut);
+    const auto records = ReadStrictCsv(result.m_strOut);
     ASSERT_TRUE(records.has_value()) << result.m_strOut;
     ASSERT_EQ(records->size(), std::size(ODD_NAMES) + 1) << "no stray record";
     EXPECT_EQ(records->front(), (std::vector<std::string>{"N", "Name", "Type", "Location", "Size", "Date"}));

@@ -2,10 +2,11 @@
 
 #include "ui/common/DialogUnits.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
@@ -38,10 +39,6 @@ CCustomList::CCustomList(QWidget* pParent) : QTableView(pParent) {
     pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The header reports clicks of the left button only.
     connect(pHeader, &QHeaderView::sectionClicked, this, &CCustomList::HeaderClicked);
-    // The Menu key arrives as a context menu event; Shift+F10 is its other name on every desktop.
-    auto* pMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    pMenuKey->setContext(Qt::WidgetShortcut);
-    connect(pMenuKey, &QShortcut::activated, this, [this] { emit ContextMenuRequested(KeyboardMenuPoint()); });
 }
 
 void CCustomList::EnableHeaderTips() {
@@ -132,6 +129,28 @@ void CCustomList::ShowCellTip(const QHelpEvent& event) {
     QToolTip::showText(event.globalPos(),
                        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(strText.toHtmlEscaped()),
                        viewport(), rectCell);
+}
+
+void CCustomList::keyPressEvent(QKeyEvent* pEvent) {
+    // Not every platform turns these keys into a context menu event; asked twice, the menu opens once.
+    const Qt::KeyboardModifiers modifiers = pEvent->modifiers() & ~Qt::KeypadModifier;
+    if ((pEvent->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (pEvent->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        emit ContextMenuRequested(KeyboardMenuPoint());
+        pEvent->accept();
+        return;
+    }
+    // The view claims Copy before any shortcut sees it; an action of the list's own that carries the key
+    // goes first.
+    const QKeySequence key(pEvent->keyCombination());
+    for (QAction* pAction : actions()) {
+        if (pAction->isEnabled() && pAction->shortcuts().contains(key)) {
+            pAction->trigger();
+            pEvent->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(pEvent);
 }
 
 void CCustomList::contextMenuEvent(QContextMenuEvent* pEvent) {

@@ -5,6 +5,7 @@
 
 class QContextMenuEvent;
 class QHelpEvent;
+class QKeyEvent;
 
 // The report-style list of the search page: rows selected whole, several at once, grid lines, no editing
 // and no sorting of its own (the page sorts through its model). Each header section may carry a tip,
@@ -45,6 +46,7 @@ signals:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     bool viewportEvent(QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:

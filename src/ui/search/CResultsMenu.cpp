@@ -2,8 +2,8 @@
 
 CResultsMenu::CResultsMenu(QWidget* pList) : QMenu(pList) {
     // Delete is the page's button, for good; the trash keeps no key, so that no key moves files by surprise.
-    m_pMoveToTrash = AddListAction(pList, QStringLiteral("Move to Trash"), {});
-    m_pOpenFolder = AddListAction(pList, QStringLiteral("Open Containing Folder"), {});
+    m_pMoveToTrash = AddListAction(pList, QStringLiteral("Move to Trash"), QKeySequence::UnknownKey);
+    m_pOpenFolder = AddListAction(pList, QStringLiteral("Open Containing Folder"), QKeySequence::UnknownKey);
     addSeparator();
     m_pCopyPath = AddListAction(pList, QStringLiteral("Copy Path"), QKeySequence::Copy);
     m_pSaveList = AddListAction(pList, QStringLiteral("Save List As\u2026"), QKeySequence::SaveAs);
@@ -13,9 +13,10 @@ CResultsMenu::CResultsMenu(QWidget* pList) : QMenu(pList) {
     m_pSaveList->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
 }
 
-QAction* CResultsMenu::AddListAction(QWidget* pList, const QString& strText, const QKeySequence& shortcut) {
+QAction* CResultsMenu::AddListAction(QWidget* pList, const QString& strText, QKeySequence::StandardKey key) {
     QAction* pAction = addAction(strText);
-    pAction->setShortcut(shortcut);
+    // Every binding the desktop gives the key, such as Ctrl+Insert beside Ctrl+C.
+    pAction->setShortcuts(key);
     pAction->setShortcutContext(Qt::WidgetShortcut);
     pList->addAction(pAction);
     return pAction;

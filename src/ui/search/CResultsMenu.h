@@ -21,7 +21,7 @@ public:
     void EnableActions(int nSelectedRows, int nShownRows, bool bIdle);
 
 private:
-    QAction* AddListAction(QWidget* pList, const QString& strText, const QKeySequence& shortcut);
+    QAction* AddListAction(QWidget* pList, const QString& strText, QKeySequence::StandardKey key);
 
     QAction* m_pMoveToTrash = nullptr;
     QAction* m_pOpenFolder = nullptr;
