@@ -67,8 +67,12 @@ std::array<std::string_view, RESULT_COLUMN_COUNT> ListedFields(const ListedFile&
 
 ListedFile ListedResultRow(const CAppData& appData, std::int32_t nRow) {
     const auto i = static_cast<std::size_t>(nRow);
-    return {static_cast<std::int64_t>(nRow) + 1, appData.m_arrNames[i], appData.m_arrTypes[i],
-            appData.m_arrFolders[i],              appData.m_arrSizes[i], appData.m_arrDates[i]};
+    return {static_cast<std::int64_t>(nRow) + 1,
+            appData.m_arrNames[i],
+            appData.m_arrTypes[i],
+            appData.m_arrFolders[i],
+            appData.m_arrSizes[i],
+            appData.m_arrDates[i]};
 }
 
 std::string DelimitedHeading(RowDelimiting nDelimiting) {

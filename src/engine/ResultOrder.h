@@ -14,7 +14,7 @@ enum SortKind : int { SORT_NUMBER = 1, SORT_TEXT = 2, SORT_DATE = 3 };
 // The columns N, Name, Type, Location, Size and Date.
 constexpr int RESULT_COLUMN_COUNT = 6;
 constexpr std::array<std::string_view, RESULT_COLUMN_COUNT> RESULT_HEADINGS = {"N",        "Name", "Type",
-                                                                           "Location", "Size", "Date"};
+                                                                               "Location", "Size", "Date"};
 constexpr std::array<int, RESULT_COLUMN_COUNT> RESULT_SORT_KINDS = {SORT_NUMBER, SORT_TEXT,   SORT_TEXT,
                                                                     SORT_TEXT,   SORT_NUMBER, SORT_DATE};
 

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TempTree.h"
 #include "app/CAppData.h"
 #include "platform/LockedFile.h"
@@ -18,13 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string ReadBytes(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 void WriteBytes(const std::string& strPath, const std::string& strBytes) {
     std::ofstream(strPath, std::ios::binary | std::ios::trunc) << strBytes;

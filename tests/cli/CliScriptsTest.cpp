@@ -1,6 +1,7 @@
 // The command line as scripts and scheduled jobs use it: output other programs read, relative ages,
 // exclusions, and runs far beyond the window's row limit.
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "ProcessRun.h"
 #include "StrictCsv.h"
 #include "TempTree.h"
@@ -136,13 +137,6 @@ TEST(CliScripts, IsoDatesCarryTheOffset) {
     EXPECT_TRUE(result.m_strOut.ends_with("\t2024-01-31T13:00:00+01:00\n")) << result.m_strOut;
 }
 
-std::string FileText(const std::string& strPath) {
-    std::ifstream file(strPath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 TEST(CliScripts, TrashMovesEachFileIntoTheTrashWithItsRecordAndAsksFirst) {
     const TempTree tree;
     // The trash on the files' own file system: the home trash.
@@ -167,7 +161,7 @@ TEST(CliScripts, TrashMovesEachFileIntoTheTrashWithItsRecordAndAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(tree.Path("work/b c.tmp")));
     EXPECT_TRUE(std::filesystem::exists(tree.Path("work/keep.txt")));
     EXPECT_EQ(std::filesystem::file_size(tree.Path("data/Trash/files/b c.tmp")), 7u);
-    const std::string strInfo = FileText(tree.Path("data/Trash/info/b c.tmp.trashinfo"));
+    const std::string strInfo = ReadBytes(tree.Path("data/Trash/info/b c.tmp.trashinfo"));
     EXPECT_TRUE(strInfo.starts_with("[Trash Info]\nPath=" + tree.Path("work/b%20c.tmp") + "\nDeletionDate="))
         << strInfo;
 }

@@ -1,6 +1,7 @@
 #include "platform/AutostartEntry.h"
 
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "TempTree.h"
 
 #include <filesystem>
@@ -13,13 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct PathCase {
     std::optional<std::string> m_configHome;

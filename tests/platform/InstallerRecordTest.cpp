@@ -1,6 +1,7 @@
 #include "platform/InstallerRecord.h"
 
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "TempTree.h"
 
 #include <filesystem>
@@ -17,13 +18,6 @@ namespace fs = std::filesystem;
 using Properties = std::vector<std::pair<std::string, std::string>>;
 
 const std::string PRODUCT = "{6F1C2B8E-4D3A-4E7B-9A51-2C8D7E0F3B64}";
-
-std::string ReadBytes(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct FolderCase {
     std::optional<std::string> m_records;

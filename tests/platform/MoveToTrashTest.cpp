@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "ImmutableFile.h"
 #include "MountedTmpfs.h"
 #include "TempTree.h"
@@ -44,11 +45,6 @@ std::uint32_t DeviceOf(const std::string& strPath) {
     struct statx facts {};
     EXPECT_EQ(statx(AT_FDCWD, strPath.c_str(), 0, STATX_IDENTITY_MASK, &facts), 0) << strPath;
     return StatxIdentity(facts).m_nDevice;
-}
-
-std::string ReadBytes(const std::string& strPath) {
-    std::ifstream file(strPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 void WriteBytes(const std::string& strPath, const std::string& strBytes) {

@@ -1,4 +1,5 @@
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "ProcessRun.h"
 #include "TempTree.h"
 
@@ -8,13 +9,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadBytes(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class RegisterToolTest : public testing::Test {
 protected:

@@ -155,8 +155,9 @@ void CWindowProgressUnDelete::ShowCounts() {
         m_pSecondCountLine->setText(QStringLiteral("Found %1 files").arg(m_pScanThread->FoundCount()));
     } else if (m_pDelThread) {
         m_pFirstCountLine->setText(CountText("Total number of files:", m_pDelThread->TotalCount()));
-        const QString strDone = IsTrashMove(*m_pDelThread) ? QStringLiteral("Number of files moved to the trash: %1")
-                                                            : QStringLiteral("Number of deleted files: %1");
+        const QString strDone = IsTrashMove(*m_pDelThread)
+                                    ? QStringLiteral("Number of files moved to the trash: %1")
+                                    : QStringLiteral("Number of deleted files: %1");
         m_pSecondCountLine->setText(strDone.arg(m_pDelThread->DeletedCount()));
     } else {
         return;

@@ -155,8 +155,9 @@ void CCustomList::keyPressEvent(QKeyEvent* pEvent) {
 
 void CCustomList::contextMenuEvent(QContextMenuEvent* pEvent) {
     // A mouse event's point is in the viewport's coordinates, as every mouse event of an item view.
-    emit ContextMenuRequested(pEvent->reason() == QContextMenuEvent::Mouse ? viewport()->mapToGlobal(pEvent->pos())
-                                                                        : KeyboardMenuPoint());
+    emit ContextMenuRequested(pEvent->reason() == QContextMenuEvent::Mouse
+                                  ? viewport()->mapToGlobal(pEvent->pos())
+                                  : KeyboardMenuPoint());
     pEvent->accept();
 }
 

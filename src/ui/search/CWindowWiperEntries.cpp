@@ -296,7 +296,8 @@ void CWindowWiperEntries::ConnectControls() {
     connect(m_pResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CWindowWiperEntries::UpdateResultSelection);
     connect(m_pResults, &CCustomList::ContextMenuRequested, this, &CWindowWiperEntries::ShowResultsMenu);
-    connect(m_pResultsMenu->MoveToTrashAction(), &QAction::triggered, this, &CWindowWiperEntries::OnMoveToTrash);
+    connect(m_pResultsMenu->MoveToTrashAction(), &QAction::triggered, this,
+            &CWindowWiperEntries::OnMoveToTrash);
     connect(m_pResultsMenu->OpenFolderAction(), &QAction::triggered, this,
             &CWindowWiperEntries::OnOpenContainingFolder);
     connect(m_pResultsMenu->CopyPathAction(), &QAction::triggered, this, &CWindowWiperEntries::OnCopyPath);
@@ -709,8 +710,8 @@ void CWindowWiperEntries::UpdateResultSelection() {
     // The list shows each of the table's first rowCount() rows once, in some order.
     std::vector<std::int32_t> arrShown(static_cast<std::size_t>(m_pResultsModel->rowCount()));
     std::iota(arrShown.begin(), arrShown.end(), 0);
-    m_pTotals->setToolTip(QStringLiteral("Selected: %1\nListed: %2")
-                              .arg(RowsSummary(arrSelected), RowsSummary(arrShown)));
+    m_pTotals->setToolTip(
+        QStringLiteral("Selected: %1\nListed: %2").arg(RowsSummary(arrSelected), RowsSummary(arrShown)));
 }
 
 QString CWindowWiperEntries::RowsSummary(const std::vector<std::int32_t>& arrRows) const {

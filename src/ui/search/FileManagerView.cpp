@@ -19,7 +19,8 @@ constexpr int SHOW_ITEMS_TIMEOUT_MS = 10000;
 
 void OpenFolder(const std::string& strFolder, const QPointer<QWidget>& pParent) {
     if (!QDesktopServices::openUrl(ExactFileUrl(strFolder)) && pParent) {
-        ShowWarning(pParent, QStringLiteral("The folder \"%1\" cannot be opened.").arg(EngineText(strFolder)));
+        ShowWarning(pParent,
+                    QStringLiteral("The folder \"%1\" cannot be opened.").arg(EngineText(strFolder)));
     }
 }
 
@@ -37,10 +38,9 @@ void ShowInFileManager(const std::string& strFolder, const std::string& strName,
         OpenFolder(strFolder, pOwner);
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(FILE_MANAGER_SERVICE),
-                                                       QString::fromLatin1(FILE_MANAGER_PATH),
-                                                       QString::fromLatin1(FILE_MANAGER_SERVICE),
-                                                       QStringLiteral("ShowItems"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(FILE_MANAGER_SERVICE), QString::fromLatin1(FILE_MANAGER_PATH),
+        QString::fromLatin1(FILE_MANAGER_SERVICE), QStringLiteral("ShowItems"));
     const QString strUri = QString::fromLatin1(ExactFileUrl(strFolder + strName).toEncoded());
     // No startup notification id: the file manager raises its window as it would unasked.
     call << QStringList{strUri} << QString();

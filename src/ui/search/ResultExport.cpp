@@ -9,7 +9,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
-QString SaveResultsAsCsv(const QString& strPath, const CAppData& appData, const std::vector<std::int32_t>& arrRows) {
+QString SaveResultsAsCsv(const QString& strPath, const CAppData& appData,
+                         const std::vector<std::int32_t>& arrRows) {
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
@@ -18,7 +19,8 @@ QString SaveResultsAsCsv(const QString& strPath, const CAppData& appData, const 
     for (const std::int32_t nRow : arrRows) {
         strText += DelimitedRow(ListedResultRow(appData, nRow), RowDelimiting::CSV);
     }
-    if (file.write(strText.data(), static_cast<qint64>(strText.size())) != static_cast<qint64>(strText.size()) ||
+    if (file.write(strText.data(), static_cast<qint64>(strText.size())) !=
+            static_cast<qint64>(strText.size()) ||
         !file.commit()) {
         return file.errorString();
     }

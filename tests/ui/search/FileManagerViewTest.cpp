@@ -1,7 +1,7 @@
 #include "ui/search/FileManagerView.h"
 
+#include "COpenedUrls.h"
 #include "PrivateSessionBus.h"
-#include "UrlOpenRecorder.h"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -35,8 +35,9 @@ TEST(FileManagerView, TheFileManagerOnTheBusShowsTheFileWithItsBytesKept) {
     QDBusConnection fileManager = bus.Connect(QStringLiteral("file-manager"));
     RecordingFileManager recorder;
     ASSERT_TRUE(fileManager.registerService(QString::fromLatin1(SERVICE)));
-    ASSERT_TRUE(fileManager.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &recorder));
-    const UrlOpenRecorder opener;
+    ASSERT_TRUE(
+        fileManager.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &recorder));
+    const COpenedUrls opener;
 
     ShowInFileManager("/tmp/a b/", "c\xff%.txt", nullptr, bus.Connect(QStringLiteral("program")));
 
@@ -46,25 +47,25 @@ TEST(FileManagerView, TheFileManagerOnTheBusShowsTheFileWithItsBytesKept) {
               (QVariantList{QStringList{QStringLiteral("file:///tmp/a%20b/c%FF%25.txt")}, QString()}));
     // Answered, the call opens nothing more.
     QTest::qWait(200);
-    EXPECT_TRUE(opener.Opened().empty());
+    EXPECT_TRUE(opener.Urls().empty());
 }
 
 TEST(FileManagerView, WithoutAFileManagerOnTheBusTheFolderOpens) {
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
-    const UrlOpenRecorder opener;
+    const COpenedUrls opener;
 
     ShowInFileManager("/tmp/a b/", "c.txt", nullptr, bus.Connect(QStringLiteral("program")));
 
-    ASSERT_TRUE(QTest::qWaitFor([&opener] { return !opener.Opened().empty(); }, ANSWER_MS));
-    EXPECT_EQ(opener.Opened(), std::vector<QUrl>{QUrl::fromEncoded("file:///tmp/a%20b/")});
+    ASSERT_TRUE(QTest::qWaitFor([&opener] { return !opener.Urls().empty(); }, ANSWER_MS));
+    EXPECT_EQ(opener.Urls(), std::vector<QUrl>{QUrl::fromEncoded("file:///tmp/a%20b/")});
 }
 
 TEST(FileManagerView, WithoutABusTheFolderOpensAtOnce) {
-    const UrlOpenRecorder opener;
+    const COpenedUrls opener;
     ShowInFileManager("/tmp/d\xe9j\xe0/", "x", nullptr, QDBusConnection(QStringLiteral("never-connected")));
-    ASSERT_EQ(opener.Opened().size(), 1u);
-    EXPECT_EQ(opener.Opened()[0].toEncoded(), "file:///tmp/d%E9j%E0/");
+    ASSERT_EQ(opener.Urls().size(), 1u);
+    EXPECT_EQ(opener.Urls()[0].toEncoded(), "file:///tmp/d%E9j%E0/");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
+#include "COpenedUrls.h"
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "SearchPageFixture.h"
 #include "StrictCsv.h"
-#include "UrlOpenRecorder.h"
 #include "ui/search/CResultsMenu.h"
 #include "ui/search/FileManagerView.h"
 
@@ -15,13 +16,6 @@
 #include <sstream>
 
 namespace {
-
-std::string FileText(const std::string& strPath) {
-    std::ifstream file(strPath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class ResultsMenuTest : public SearchPageTest {
 protected:
@@ -70,7 +64,8 @@ protected:
 
     std::vector<bool> ActionsEnabled() {
         std::vector<bool> arrEnabled;
-        for (const char* pszText : {"Move to Trash", "Open Containing Folder", "Copy Path", "Save List As\u2026"}) {
+        for (const char* pszText :
+             {"Move to Trash", "Open Containing Folder", "Copy Path", "Save List As\u2026"}) {
             arrEnabled.push_back(Action(QString::fromUtf8(pszText))->isEnabled());
         }
         return arrEnabled;
@@ -104,7 +99,8 @@ TEST_F(ResultsMenuTest, OpensFromTheMouseTheMenuKeyAndShiftF10WithItsFourActions
     EXPECT_EQ(Menu()->pos(), Results()->viewport()->mapToGlobal(RowCentre(2)));
     EXPECT_EQ(SelectedListRows(), std::vector<int>{2});
     EXPECT_EQ(Action("Copy Path")->shortcut(), QKeySequence(QKeySequence::Copy));
-    EXPECT_EQ(Action(QString::fromUtf8("Save List As\u2026"))->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    EXPECT_EQ(Action(QString::fromUtf8("Save List As\u2026"))->shortcut(),
+              QKeySequence(QKeySequence::SaveAs));
     EXPECT_TRUE(Action("Move to Trash")->shortcut().isEmpty());
     Menu()->hide();
 
@@ -156,7 +152,7 @@ TEST_F(ResultsMenuTest, MoveToTrashMovesTheSelectedFilesWithTheirRecordsAndRemov
     EXPECT_FALSE(std::filesystem::exists(m_tree.Path("b/a/plain")));
     EXPECT_EQ(std::filesystem::file_size(m_tree.Path("data/Trash/files/list.txt")), 1200u);
     EXPECT_EQ(std::filesystem::file_size(m_tree.Path("data/Trash/files/plain")), 40u);
-    EXPECT_TRUE(FileText(m_tree.Path("data/Trash/info/list.txt.trashinfo"))
+    EXPECT_TRUE(ReadBytes(m_tree.Path("data/Trash/info/list.txt.trashinfo"))
                     .starts_with("[Trash Info]\nPath=" + m_tree.Path("b/list.txt") + "\nDeletionDate="));
     std::vector<QString> arrNames = Column(*Results(), 1);
     std::sort(arrNames.begin(), arrNames.end());
@@ -213,8 +209,9 @@ TEST_F(ResultsMenuTest, CopyPathPutsTheSelectedPathsOnTheClipboardAsTheirTextOne
                                    QFile::decodeName(QByteArray::fromStdString(strThird)));
     // The URLs keep the bytes exactly, for a file manager's paste.
     ASSERT_EQ(pCopied->urls().size(), 2);
-    EXPECT_EQ(QByteArray::fromPercentEncoding(pCopied->urls()[0].path(QUrl::FullyEncoded).toLatin1()).toStdString(),
-              strFirst);
+    EXPECT_EQ(
+        QByteArray::fromPercentEncoding(pCopied->urls()[0].path(QUrl::FullyEncoded).toLatin1()).toStdString(),
+        strFirst);
     EXPECT_EQ(pCopied->urls()[1].toLocalFile().toStdString(), strThird);
 }
 
@@ -246,7 +243,7 @@ TEST_F(ResultsMenuTest, SaveListAsWritesTheListInItsOrderAsCsvStartingInTheHomeF
     }
     ASSERT_EQ(arrExpected.size(), 4u);
     EXPECT_EQ(arrExpected[1][1], "two\nlines.txt") << "in the list's order, names descending";
-    EXPECT_EQ(ReadStrictCsv(FileText(strSaved)), arrExpected);
+    EXPECT_EQ(ReadStrictCsv(ReadBytes(strSaved)), arrExpected);
 }
 
 TEST_F(ResultsMenuTest, AListThatCannotBeSavedIsReportedAndNoFileIsLeft) {
@@ -263,15 +260,15 @@ TEST_F(ResultsMenuTest, AListThatCannotBeSavedIsReportedAndNoFileIsLeft) {
 }
 
 TEST_F(ResultsMenuTest, OpenContainingFolderOpensTheFolderOfTheRowClicked) {
-    const UrlOpenRecorder opener;
+    const COpenedUrls opener;
     MakeTree();
     Search();
     SelectRows(*Results(), {0});
     RightClickRow(ListRowOf("list.txt"));
     ChooseFromMenu("Open Containing Folder");
     // The tests' session bus has no file manager: the folder opens as the desktop opens folders.
-    ASSERT_EQ(opener.Opened().size(), 1u);
-    EXPECT_EQ(opener.Opened()[0].toLocalFile().toStdString(), m_tree.Path("b") + "/");
+    ASSERT_EQ(opener.Urls().size(), 1u);
+    EXPECT_EQ(opener.Urls()[0].toLocalFile().toStdString(), m_tree.Path("b") + "/");
 }
 
 TEST_F(ResultsMenuTest, TheTotalsTipGivesTheSelectionsAndTheListsCountAndSize) {

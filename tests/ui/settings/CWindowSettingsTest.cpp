@@ -2,6 +2,7 @@
 
 #include "BoxAnswerer.h"
 #include "EnvironmentScope.h"
+#include "FileBytes.h"
 #include "TempTree.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
@@ -28,13 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr char PROGRAM[] = "/home/u/.local/opt/vetusweep/vetusweep";
 constexpr char SECRET[] = "Secret";
-
-std::string ReadBytes(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::string EntryText(const std::string& strExecLine) {
     return "[Desktop Entry]\nType=Application\nName=Vetusweep\n" + strExecLine + "\n";

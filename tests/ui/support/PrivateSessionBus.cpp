@@ -7,8 +7,8 @@ constexpr int START_TIMEOUT_MS = 10000;
 } // namespace
 
 PrivateSessionBus::PrivateSessionBus() {
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--print-address=1")});
     // The daemon prints its address once it listens.
     if (m_daemon.waitForStarted(START_TIMEOUT_MS)) {
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(START_TIMEOUT_MS)) {

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <vector>
 
-// Takes the place of the desktop's browser while it lives: records every https and file address the
+// Takes the place of the desktop while it lives: records every https, http and file address the
 // program asks the desktop to open, in order, and opens none.
 class COpenedUrls final : public QObject {
     Q_OBJECT
