@@ -1,5 +1,6 @@
 #include "engine/CWorkerThread.h"
 
+#include "engine/JobProtocol.h"
 #include "engine/WorkerMessages.h"
 
 CWorkerThread::CWorkerThread(CAppData* pAppData) : m_pAppData(pAppData) {}
@@ -49,8 +50,7 @@ bool CWorkerThread::ShouldStop() {
 }
 
 void CWorkerThread::ReturnToIdle() {
-    m_pAppData->m_nActivity = CAppData::JOB_NONE;
-    m_pAppData->m_nRequestedJob = CAppData::JOB_NONE;
+    EndJob(*m_pAppData);
     m_bStop = 1;
 }
 

@@ -8,6 +8,8 @@ const char* CriteriaVerdictText(CriteriaVerdict verdict) {
         return "Incorrect date range. The 'To' date should be after the 'From' date";
     case CriteriaVerdict::BadSizeRange:
         return "Incorrect file size range. The 'To' value should be greater than the 'From' value";
+    case CriteriaVerdict::NoLocation:
+        return "Please select any folder.";
     case CriteriaVerdict::Accepted:
         break;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/PromptCodes.h"
 #include "engine/ChoiceButtons.h"
 #include "engine/ListedFile.h"
+#include "engine/WorkerMessages.h"
 
 #include <functional>
 #include <string>
@@ -13,15 +15,15 @@ public:
     virtual ~IWorkerHost() = default;
 
     // Delivers a WM_WORKER_* notice and waits until it has been handled.
-    virtual void SendWorkerMessage(int nMessage) = 0;
+    virtual void SendWorkerMessage(WorkerMessage nMessage) = 0;
     // Delivers a WM_WORKER_* notice without waiting.
-    virtual void PostWorkerMessage(int nMessage) = 0;
+    virtual void PostWorkerMessage(WorkerMessage nMessage) = 0;
     // Asks with five buttons; gives the ANSWER_* code of the button pressed, ANSWER_CANCEL when dismissed.
-    virtual int AskChoice(const std::string& strTitle, const std::string& strCaption,
-                          const std::string& strText, int nIcon, const ChoiceButtons& buttons) = 0;
+    virtual AnswerCode AskChoice(const std::string& strTitle, const std::string& strCaption,
+                                 const std::string& strText, BoxIcon nIcon, const ChoiceButtons& buttons) = 0;
     // Shows a notice and waits until it is closed.
     virtual void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                                const std::string& strText, int nIcon) = 0;
+                                const std::string& strText, BoxIcon nIcon) = 0;
     // A failure of the job that the windows show without its cause, or not at all: a folder the search
     // could not read, a file that could not be deleted (the prompt, where one is due, follows this call).
     // nCause is an errno value or a FailureCause. The command line writes it out; the windows show nothing.

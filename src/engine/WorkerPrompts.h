@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/PromptCodes.h"
 #include "engine/IWorkerHost.h"
 
 #include <string>
 
 // The workers' Cancel / Skip / Skip all prompt: answers ANSWER_CANCEL, ANSWER_NO (Skip) or ANSWER_NO_ALL.
 // strBlankLabel labels the two disabled buttons on the left.
-int AskSkipOrCancel(IWorkerHost& host, const std::string& strText, const std::string& strBlankLabel);
+AnswerCode AskSkipOrCancel(IWorkerHost& host, const std::string& strText, const std::string& strBlankLabel);

@@ -1,5 +1,7 @@
 #include "app/CAppData.h"
 
+#include "engine/JobProtocol.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +19,7 @@ TEST(CAppData, WindowValuesAreZeroBeforeAnyLoadAndDefaultsAfterSetDefaultSetting
     EXPECT_EQ(appData.m_nWindowHeight, 0);
     EXPECT_EQ(appData.m_nDividerPos, 0);
 
-    appData.m_nRequestedJob = CAppData::JOB_DELETE;
-    appData.m_nActivity = CAppData::JOB_DELETE;
+    BeginJob(appData, CAppData::JOB_DELETE);
     appData.m_bPasswordProtect = 1;
     appData.m_strPasswordDigest = "ABC";
     appData.m_strInstallDir = "/opt/v/";

@@ -31,7 +31,7 @@ std::string Golden(const char* pszName) {
 class RecordingSink final : public IMessageSink {
 public:
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                        const std::string& strText, int nIcon) override {
+                        const std::string& strText, BoxIcon nIcon) override {
         m_arrNotices.push_back(strTitle + "|" + strCaption + "|" + strText + "|" + std::to_string(nIcon));
     }
     std::vector<std::string> m_arrNotices;

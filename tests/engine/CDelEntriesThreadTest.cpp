@@ -7,6 +7,7 @@
 #include "TempTree.h"
 #include "app/FailureCause.h"
 #include "app/PromptCodes.h"
+#include "engine/JobProtocol.h"
 #include "engine/WorkerMessages.h"
 #include "platform/StatxIdentity.h"
 
@@ -79,8 +80,7 @@ protected:
 
     void Delete() {
         m_appData.m_nFoundCount = 77;
-        m_appData.m_nRequestedJob = CAppData::JOB_DELETE;
-        m_appData.m_nActivity = CAppData::JOB_DELETE;
+        BeginJob(m_appData, CAppData::JOB_DELETE);
         m_pWorker = std::make_unique<CDelEntriesThread>(&m_appData, m_nMarked, m_nMode);
         m_pWorker->Start(&m_host);
         m_pWorker->Join();
@@ -163,7 +163,7 @@ TEST_F(DeleteTest, AFailureAnsweredSkipKeepsItsMarkedRowAndGoesOn) {
 }
 
 struct FailureCase {
-    std::vector<int> m_arrAnswers;
+    std::vector<AnswerCode> m_arrAnswers;
     std::size_t m_nPrompts;
     // Every failing row is reported, asked about or not.
     std::size_t m_nFailures;

@@ -5,6 +5,7 @@
 #include "TempTree.h"
 #include "app/PromptCodes.h"
 #include "engine/FileStamp.h"
+#include "engine/JobProtocol.h"
 #include "engine/WorkerMessages.h"
 #include "platform/StatxIdentity.h"
 
@@ -67,8 +68,7 @@ protected:
     void Search(std::vector<std::string> arrLocations, const SearchCriteria& criteria = {},
                 WalkOptions options = {}) {
         m_appData.m_arrLocations = std::move(arrLocations);
-        m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
-        m_appData.m_nActivity = CAppData::JOB_SEARCH;
+        BeginJob(m_appData, CAppData::JOB_SEARCH);
         m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria, options);
         m_pWorker->Start(&m_host);
         m_pWorker->Join();
@@ -494,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ExcludeCase>& info) { return info.param.m_pszName; });
 
 struct MissingCase {
-    std::vector<int> m_arrAnswers;
+    std::vector<AnswerCode> m_arrAnswers;
     std::size_t m_nPrompts;
     int m_nLastAnswer;
 };

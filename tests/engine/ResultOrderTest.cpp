@@ -4,6 +4,7 @@
 #include "TempTree.h"
 #include "TimeZoneScope.h"
 #include "engine/CScanEntriesThread.h"
+#include "engine/JobProtocol.h"
 #include "platform/TextCase.h"
 
 #include <gtest/gtest.h>
@@ -194,8 +195,7 @@ protected:
 
     void Search() {
         m_appData.m_arrLocations = {m_tree.Root()};
-        m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
-        m_appData.m_nActivity = CAppData::JOB_SEARCH;
+        BeginJob(m_appData, CAppData::JOB_SEARCH);
         CScanEntriesThread worker(&m_appData, SearchCriteria{});
         worker.Start(&m_host);
         worker.Join();

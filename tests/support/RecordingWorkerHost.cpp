@@ -8,22 +8,23 @@ void RecordingWorkerHost::Record(Event event) {
     m_arrEvents.push_back(std::move(event));
 }
 
-void RecordingWorkerHost::SendWorkerMessage(int nMessage) {
+void RecordingWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
     Record({"send", nMessage, {}, {}, 0, {}});
     if (m_onMessage) {
         m_onMessage(nMessage);
     }
 }
 
-void RecordingWorkerHost::PostWorkerMessage(int nMessage) {
+void RecordingWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     Record({"post", nMessage, {}, {}, 0, {}});
     if (m_onMessage) {
         m_onMessage(nMessage);
     }
 }
 
-int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
-                                   const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
+AnswerCode RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
+                                          const std::string& strText, BoxIcon nIcon,
+                                          const ChoiceButtons& buttons) {
     Record({"choice", 0, strTitle, strText, nIcon, buttons});
     if (m_onChoice) {
         m_onChoice();
@@ -33,7 +34,7 @@ int RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::strin
 }
 
 void RecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
-                                         const std::string& strText, int nIcon) {
+                                         const std::string& strText, BoxIcon nIcon) {
     Record({"notice", 0, strTitle, strText, nIcon, {}});
 }
 

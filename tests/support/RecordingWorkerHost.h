@@ -22,7 +22,7 @@ public:
         ChoiceButtons m_buttons;
     };
 
-    std::vector<int> m_arrAnswers;
+    std::vector<AnswerCode> m_arrAnswers;
     // Called on the worker's thread for every message, after it is recorded.
     std::function<void(int nMessage)> m_onMessage;
     // Called on the worker's thread for every prompt, after it is recorded and before it is answered.
@@ -30,12 +30,12 @@ public:
     // Called on the worker's thread when RefreshResults is asked for.
     std::function<void()> m_onRefresh;
 
-    void SendWorkerMessage(int nMessage) override;
-    void PostWorkerMessage(int nMessage) override;
-    int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
-                  int nIcon, const ChoiceButtons& buttons) override;
+    void SendWorkerMessage(WorkerMessage nMessage) override;
+    void PostWorkerMessage(WorkerMessage nMessage) override;
+    AnswerCode AskChoice(const std::string& strTitle, const std::string& strCaption,
+                         const std::string& strText, BoxIcon nIcon, const ChoiceButtons& buttons) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                        const std::string& strText, int nIcon) override;
+                        const std::string& strText, BoxIcon nIcon) override;
     void ReportFailure(const std::string& strText, int nCause) override;
     void RefreshResults() override;
     void ChangeResults(const std::function<void()>& fnChange) override { fnChange(); }

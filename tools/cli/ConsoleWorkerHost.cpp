@@ -27,11 +27,11 @@ void ConsoleWorkerHost::FileListed(const ListedFile& file) {
     }
 }
 
-void ConsoleWorkerHost::SendWorkerMessage(int nMessage) {
+void ConsoleWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
     PostWorkerMessage(nMessage);
 }
 
-void ConsoleWorkerHost::PostWorkerMessage(int nMessage) {
+void ConsoleWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     if (!m_streams.m_bShowProgress || !m_progressText) {
         return;
     }
@@ -82,7 +82,7 @@ void ConsoleWorkerHost::WriteNotice(const std::string& strTitle, const std::stri
 }
 
 void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
-                                       const std::string& strText, int) {
+                                       const std::string& strText, BoxIcon) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     WriteNotice(strTitle, strText, true);
@@ -98,8 +98,8 @@ void ConsoleWorkerHost::ReportFailure(const std::string& strText, int nCause) {
     std::fflush(m_streams.m_pOutput);
 }
 
-int ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&, const std::string& strText,
-                                 int, const ChoiceButtons& buttons) {
+AnswerCode ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
+                                        const std::string& strText, BoxIcon, const ChoiceButtons& buttons) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     if (strText != m_strReportedText) {
@@ -118,7 +118,7 @@ int ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&
     return ReadChoice(buttons);
 }
 
-int ConsoleWorkerHost::ReadChoice(const ChoiceButtons& buttons) {
+AnswerCode ConsoleWorkerHost::ReadChoice(const ChoiceButtons& buttons) {
     std::vector<std::size_t> arrPositions;
     for (std::size_t i = 0; i < buttons.m_arrEnabled.size(); ++i) {
         if (buttons.m_arrEnabled[i]) {

@@ -20,7 +20,7 @@ public:
         bool m_bShowProgress = false;
         // Ask the user (the input is a terminal); otherwise every prompt gets m_nUnattendedAnswer.
         bool m_bInteractive = false;
-        int m_nUnattendedAnswer = 0;
+        AnswerCode m_nUnattendedAnswer = ANSWER_CANCEL;
     };
 
     explicit ConsoleWorkerHost(const Streams& streams);
@@ -30,12 +30,12 @@ public:
     // Given every file the search lists, on the worker's thread; none when empty.
     void SetRowSink(std::function<void(const ListedFile&)> rowSink) { m_rowSink = std::move(rowSink); }
 
-    void SendWorkerMessage(int nMessage) override;
-    void PostWorkerMessage(int nMessage) override;
-    int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
-                  int nIcon, const ChoiceButtons& buttons) override;
+    void SendWorkerMessage(WorkerMessage nMessage) override;
+    void PostWorkerMessage(WorkerMessage nMessage) override;
+    AnswerCode AskChoice(const std::string& strTitle, const std::string& strCaption,
+                         const std::string& strText, BoxIcon nIcon, const ChoiceButtons& buttons) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                        const std::string& strText, int nIcon) override;
+                        const std::string& strText, BoxIcon nIcon) override;
     // Writes "Warning: " and the text with its cause; a prompt with the same text that follows at once
     // does not repeat it.
     void ReportFailure(const std::string& strText, int nCause) override;
@@ -50,7 +50,7 @@ private:
     // Writes "Title: text" with control characters escaped; bKeepLineBreaks for the notices' own texts,
     // which hold no names.
     void WriteNotice(const std::string& strTitle, const std::string& strText, bool bKeepLineBreaks);
-    int ReadChoice(const ChoiceButtons& buttons);
+    AnswerCode ReadChoice(const ChoiceButtons& buttons);
 
     Streams m_streams;
     std::function<std::string()> m_progressText;

@@ -5,7 +5,7 @@
 #include "app/PromptCodes.h"
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
-#include "engine/ComputeCriteria.h"
+#include "engine/JobProtocol.h"
 #include "platform/FullPath.h"
 
 #include <algorithm>
@@ -114,22 +114,15 @@ std::vector<std::string> FullLocations(const std::vector<std::string>& arrLocati
 // whether everything asked was searched.
 bool Search(const FindRequest& request, std::int64_t tStart, CAppData& appData, int& nExitCode,
             bool& bComplete) {
+    appData.m_arrLocations = FullLocations(request.m_arrLocations);
     SearchCriteria criteria;
-    const CriteriaVerdict verdict = ComputeCriteria(request.m_form, criteria);
+    const CriteriaVerdict verdict = PrepareSearch(appData, request.m_form, criteria);
     if (verdict != CriteriaVerdict::Accepted) {
         nExitCode = Refuse(CriteriaVerdictText(verdict));
         return false;
     }
     ApplyAges(request, tStart, criteria);
-    if (request.m_arrLocations.empty()) {
-        nExitCode = Refuse("Please select any folder.");
-        return false;
-    }
-    appData.m_arrLocations = FullLocations(request.m_arrLocations);
-    appData.m_nFoundCount = 0;
-    appData.ClearResults();
-    appData.m_nRequestedJob = CAppData::JOB_SEARCH;
-    appData.m_nActivity = CAppData::JOB_SEARCH;
+    BeginJob(appData, CAppData::JOB_SEARCH);
     CScanEntriesThread worker(&appData, criteria, request.m_walk);
     // The window's limit is for viewing; here every match is listed.
     worker.SetResultLimit(CScanEntriesThread::NO_RESULT_LIMIT);
@@ -190,9 +183,9 @@ bool ConfirmRemoval(const FindRequest& request, int& nExitCode) {
 ConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
     const bool bAsk = (nOnError == FindRequest::ON_ERROR_DEFAULT || nOnError == FindRequest::ON_ERROR_ASK) &&
                       IsTerminal(STDIN_FILENO);
-    const int nAnswer = nOnError == FindRequest::ON_ERROR_SKIP     ? ANSWER_NO
-                        : nOnError == FindRequest::ON_ERROR_CANCEL ? ANSWER_CANCEL
-                                                                   : ANSWER_NO_ALL;
+    const AnswerCode nAnswer = nOnError == FindRequest::ON_ERROR_SKIP     ? ANSWER_NO
+                               : nOnError == FindRequest::ON_ERROR_CANCEL ? ANSWER_CANCEL
+                                                                          : ANSWER_NO_ALL;
     return {stdin, stderr, IsTerminal(STDERR_FILENO), bAsk, nAnswer};
 }
 
@@ -202,8 +195,7 @@ int RemoveFound(const FindRequest& request, CAppData& appData) {
         return nExitCode;
     }
     appData.m_arrMarks.assign(appData.m_arrMarks.size(), 1);
-    appData.m_nRequestedJob = CAppData::JOB_DELETE;
-    appData.m_nActivity = CAppData::JOB_DELETE;
+    BeginJob(appData, CAppData::JOB_DELETE);
     CDelEntriesThread worker(&appData, appData.ResultCount(),
                              request.m_bTrash ? CDelEntriesThread::MOVE_TO_TRASH
                                               : CDelEntriesThread::DELETE_FOR_GOOD);

@@ -4,6 +4,7 @@
 // open with its first entry selected; given "box", the question Delete asks.
 #include "app/CAppData.h"
 #include "app/PromptCodes.h"
+#include "engine/JobProtocol.h"
 #include "ui/common/CAnswerBox.h"
 #include "ui/search/CWindowWiperEntries.h"
 #include "ui/shell/CMainToolBar.h"
@@ -35,11 +36,7 @@ bool Search(CMainWindow& window, CAppData& appData, const char* pszFolder) {
     auto* pPage = window.findChild<CWindowWiperEntries*>();
     pPage->AddLocation(pszFolder);
     pPage->OnFind();
-    return QTest::qWaitFor(
-        [&appData] {
-            return appData.m_nRequestedJob == CAppData::JOB_NONE && appData.m_nActivity == CAppData::JOB_NONE;
-        },
-        SEARCH_TIMEOUT_MS);
+    return QTest::qWaitFor([&appData] { return IsIdle(appData); }, SEARCH_TIMEOUT_MS);
 }
 
 QImage BoxImage() {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 CAnswerBox::CAnswerBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                       const QString& strText, int nIcon)
+                       const QString& strText, BoxIcon nIcon)
     : CBoxBase(pParent, strTitle, strCaption, strText, nIcon, false),
       m_pNo(new QPushButton(QStringLiteral("No"), this)),
       m_pYes(new QPushButton(QStringLiteral("Yes"), this)) {

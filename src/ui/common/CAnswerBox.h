@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PromptCodes.h"
 #include "ui/common/CBoxBase.h"
 
 class QPushButton;
@@ -9,7 +10,7 @@ class QPushButton;
 class CAnswerBox final : public CBoxBase {
 public:
     CAnswerBox(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-               int nIcon);
+               BoxIcon nIcon);
 
 private:
     void PlaceButtons(int nTop) override;

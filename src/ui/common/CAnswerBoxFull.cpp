@@ -15,7 +15,7 @@ constexpr int DEFAULT_POSITION = 3;
 } // namespace
 
 CAnswerBoxFull::CAnswerBoxFull(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                               const QString& strText, int nIcon, const ChoiceButtons& buttons)
+                               const QString& strText, BoxIcon nIcon, const ChoiceButtons& buttons)
     : CBoxBase(pParent, strTitle, strCaption, strText, nIcon, true), m_nAnswer(ANSWER_CANCEL) {
     setObjectName(QStringLiteral("142"));
     setWindowFlag(Qt::WindowContextHelpButtonHint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PromptCodes.h"
 #include "engine/ChoiceButtons.h"
 #include "ui/common/CBoxBase.h"
 
@@ -13,15 +14,15 @@ class QPushButton;
 class CAnswerBoxFull final : public CBoxBase {
 public:
     CAnswerBoxFull(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                   const QString& strText, int nIcon, const ChoiceButtons& buttons);
+                   const QString& strText, BoxIcon nIcon, const ChoiceButtons& buttons);
 
     // The code of the button pressed; ANSWER_CANCEL while none has been.
-    int Answer() const { return m_nAnswer; }
+    AnswerCode Answer() const { return m_nAnswer; }
 
 private:
     void PlaceButtons(int nTop) override;
     void Press(int nPosition);
 
     std::array<QPushButton*, 5> m_arrButtons{};
-    int m_nAnswer;
+    AnswerCode m_nAnswer;
 };

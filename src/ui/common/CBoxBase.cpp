@@ -55,7 +55,7 @@ int TextWidthWithinFrame(int nTextWidth, int nFrameWidth) {
 
 // The icons are compiled into this static library; registering them here keeps the linker from dropping
 // them. Q_INIT_RESOURCE must be used outside any namespace.
-static QIcon LoadBoxIcon(int nIcon) {
+static QIcon LoadBoxIcon(BoxIcon nIcon) {
     static const bool bRegistered = [] {
         Q_INIT_RESOURCE(icons);
         return true;
@@ -65,7 +65,7 @@ static QIcon LoadBoxIcon(int nIcon) {
 }
 
 CBoxBase::CBoxBase(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                   const QString& strText, int nIcon, bool bWide)
+                   const QString& strText, BoxIcon nIcon, bool bWide)
     : QDialog(pParent), m_strText(strText), m_strCaption(strCaption), m_bWide(bWide) {
     setWindowTitle(strTitle);
     setWindowIcon(LoadBoxIcon(nIcon));

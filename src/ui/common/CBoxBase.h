@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PromptCodes.h"
+
 #include <QDialog>
 
 // What the three boxes share: the title and its icon, the word-wrapped text in a frame, a box that is as
@@ -14,7 +16,7 @@ public:
 protected:
     // nIcon is the id of the title-bar icon; bWide gives the width of the five-button box.
     CBoxBase(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-             int nIcon, bool bWide);
+             BoxIcon nIcon, bool bWide);
 
     // Lays out the text, its frame and the buttons, sizes the box to the text and centres it; derived
     // constructors call it once their buttons exist.

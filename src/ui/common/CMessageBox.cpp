@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 CMessageBox::CMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                         const QString& strText, int nIcon)
+                         const QString& strText, BoxIcon nIcon)
     : CBoxBase(pParent, strTitle, strCaption, strText, nIcon, false),
       m_pOk(new QPushButton(QStringLiteral("Ok"), this)) {
     setObjectName(QStringLiteral("103"));

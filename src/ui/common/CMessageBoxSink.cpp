@@ -4,6 +4,6 @@
 #include "ui/common/MessageBoxes.h"
 
 void CMessageBoxSink::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                                     const std::string& strText, int nIcon) {
+                                     const std::string& strText, BoxIcon nIcon) {
     ::ShowMessageBox(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText), nIcon);
 }

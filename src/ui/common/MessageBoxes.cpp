@@ -11,7 +11,7 @@
 #include <cstdio>
 
 void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                    const QString& strText, int nIcon) {
+                    const QString& strText, BoxIcon nIcon) {
     RunOnThreadOf(qApp, [&] {
         // Once the program ends its dialogs nobody answers a box; the notice is not lost all the same.
         if (!CModalRun::MayOpen()) {
@@ -24,7 +24,7 @@ void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& st
 }
 
 bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-              int nIcon) {
+              BoxIcon nIcon) {
     return RunOnThreadOf(qApp, [&] {
                CAnswerBox box(pParent, strTitle, strCaption, strText, nIcon);
                return box.Run();
@@ -39,8 +39,8 @@ bool AskWarning(QWidget* pParent, const QString& strText) {
     return AskYesNo(pParent, QStringLiteral("Warning"), QString(), strText, IDI_BOX_QUESTION);
 }
 
-int AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-              int nIcon, const ChoiceButtons& buttons) {
+AnswerCode AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption,
+                     const QString& strText, BoxIcon nIcon, const ChoiceButtons& buttons) {
     return RunOnThreadOf(qApp, [&] {
         CAnswerBoxFull box(pParent, strTitle, strCaption, strText, nIcon, buttons);
         return box.Run() == QDialog::Accepted ? box.Answer() : ANSWER_CANCEL;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PromptCodes.h"
 #include "engine/ChoiceButtons.h"
 
 #include <QString>
@@ -12,15 +13,15 @@ class QWidget;
 
 // A notice with "Ok"; on standard error instead while the program ends its dialogs (CModalRun).
 void ShowMessageBox(QWidget* pParent, const QString& strTitle, const QString& strCaption,
-                    const QString& strText, int nIcon);
+                    const QString& strText, BoxIcon nIcon);
 // A question with "Yes" and "No"; true only for "Yes".
 bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-              int nIcon);
+              BoxIcon nIcon);
 // A notice titled "Warning" with the exclamation icon and no caption: how the pages refuse a command.
 void ShowWarning(QWidget* pParent, const QString& strText);
 // A question titled "Warning" with the question icon and no caption; true only for "Yes".
 bool AskWarning(QWidget* pParent, const QString& strText);
 // Five buttons labelled and enabled as given; the ANSWER_* code of the button pressed, ANSWER_CANCEL (0)
 // for Esc and the close box.
-int AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption, const QString& strText,
-              int nIcon, const ChoiceButtons& buttons);
+AnswerCode AskChoice(QWidget* pParent, const QString& strTitle, const QString& strCaption,
+                     const QString& strText, BoxIcon nIcon, const ChoiceButtons& buttons);

@@ -58,7 +58,7 @@ void CQtWorkerHost::Release() {
     m_done.notify_all();
 }
 
-void CQtWorkerHost::SendWorkerMessage(int nMessage) {
+void CQtWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
     // Delivered in turn with the notices posted before it.
     WaitForUserInterface([this, nMessage] {
         QEvent event(static_cast<QEvent::Type>(nMessage));
@@ -67,24 +67,24 @@ void CQtWorkerHost::SendWorkerMessage(int nMessage) {
     });
 }
 
-void CQtWorkerHost::PostWorkerMessage(int nMessage) {
+void CQtWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     std::lock_guard lock(m_mutex);
     if (!m_bReleased) {
         QCoreApplication::postEvent(m_pProgressWindow, new QEvent(static_cast<QEvent::Type>(nMessage)));
     }
 }
 
-int CQtWorkerHost::AskChoice(const std::string& strTitle, const std::string& strCaption,
-                             const std::string& strText, int nIcon, const ChoiceButtons& buttons) {
-    return WaitForUserInterface([&] {
-               return ::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption), EngineText(strText),
-                                  nIcon, buttons);
-           })
-        .value_or(ANSWER_CANCEL);
+AnswerCode CQtWorkerHost::AskChoice(const std::string& strTitle, const std::string& strCaption,
+                                    const std::string& strText, BoxIcon nIcon, const ChoiceButtons& buttons) {
+    const std::optional<int> nAnswer = WaitForUserInterface([&] {
+        return static_cast<int>(::AskChoice(nullptr, EngineText(strTitle), EngineText(strCaption),
+                                            EngineText(strText), nIcon, buttons));
+    });
+    return static_cast<AnswerCode>(nAnswer.value_or(ANSWER_CANCEL));
 }
 
 void CQtWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                                   const std::string& strText, int nIcon) {
+                                   const std::string& strText, BoxIcon nIcon) {
     WaitForUserInterface([&] {
         CMessageBoxSink().ShowMessageBox(strTitle, strCaption, strText, nIcon);
         return 0;

@@ -19,12 +19,12 @@ class CQtWorkerHost final : public IWorkerHost {
 public:
     CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage);
 
-    void SendWorkerMessage(int nMessage) override;
-    void PostWorkerMessage(int nMessage) override;
-    int AskChoice(const std::string& strTitle, const std::string& strCaption, const std::string& strText,
-                  int nIcon, const ChoiceButtons& buttons) override;
+    void SendWorkerMessage(WorkerMessage nMessage) override;
+    void PostWorkerMessage(WorkerMessage nMessage) override;
+    AnswerCode AskChoice(const std::string& strTitle, const std::string& strCaption,
+                         const std::string& strText, BoxIcon nIcon, const ChoiceButtons& buttons) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strCaption,
-                        const std::string& strText, int nIcon) override;
+                        const std::string& strText, BoxIcon nIcon) override;
     // The windows keep their boxes as they are: they name no causes.
     void ReportFailure(const std::string&, int) override {}
     void RefreshResults() override;

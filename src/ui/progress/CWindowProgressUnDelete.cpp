@@ -2,10 +2,12 @@
 
 #include "engine/CDelEntriesThread.h"
 #include "engine/CScanEntriesThread.h"
+#include "engine/JobProtocol.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/CGroupFrame.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowMessages.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QCloseEvent>
@@ -70,7 +72,7 @@ void CWindowProgressUnDelete::CreateControls() {
     FitTextsToControls(*this);
 }
 
-void CWindowProgressUnDelete::Open() {
+void CWindowProgressUnDelete::Open(CAppData::Job nJob) {
     m_closeTimer.stop();
     // A new job: the worker of the last one has ended, its refresh long served.
     m_pScanThread.reset();
@@ -84,19 +86,18 @@ void CWindowProgressUnDelete::Open() {
         move(parentWidget()->mapToGlobal(QPoint(0, 0)));
     }
     show();
-    StartWorker();
+    StartWorker(nJob);
     ShowCounts();
 }
 
-void CWindowProgressUnDelete::StartWorker() {
-    if (m_pAppData->m_nRequestedJob == CAppData::JOB_SEARCH) {
+void CWindowProgressUnDelete::StartWorker(CAppData::Job nJob) {
+    BeginJob(*m_pAppData, nJob);
+    if (nJob == CAppData::JOB_SEARCH) {
         m_pScanThread = std::make_unique<CScanEntriesThread>(m_pAppData, m_pSearchPage->Criteria());
-        m_pAppData->m_nActivity = CAppData::JOB_SEARCH;
         m_pScanThread->Start(&m_host);
     } else {
         m_pDelThread = std::make_unique<CDelEntriesThread>(m_pAppData, m_pSearchPage->MarkedRowCount(),
                                                            m_pSearchPage->RemovalMode());
-        m_pAppData->m_nActivity = CAppData::JOB_DELETE;
         m_pDelThread->Start(&m_host);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CAppData.h"
 #include "engine/CWorkerThread.h"
 #include "ui/progress/CQtWorkerHost.h"
 
@@ -25,9 +26,9 @@ public:
     CWindowProgressUnDelete(CAppData* pAppData, IProgressPage* pSearchPage, QWidget* pOwner = nullptr);
     ~CWindowProgressUnDelete() override;
 
-    // Shows the window at its owner's top-left corner and starts the worker for m_nRequestedJob:
-    // 1 a search, otherwise a deletion. The caller then sets the caption.
-    void Open();
+    // Shows the window at its owner's top-left corner and begins nJob, a search or a deletion, with its
+    // worker. The caller then sets the caption.
+    void Open(CAppData::Job nJob);
 
 protected:
     bool event(QEvent* pEvent) override;
@@ -36,7 +37,7 @@ protected:
 
 private:
     void CreateControls();
-    void StartWorker();
+    void StartWorker(CAppData::Job nJob);
     // The worker m_nActivity names, or null when none runs.
     CWorkerThread* RunningWorker() const;
     // Stop, Pause or Resume for the running worker; nothing when none runs.

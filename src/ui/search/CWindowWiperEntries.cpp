@@ -2,7 +2,7 @@
 
 #include "app/CAppData.h"
 #include "engine/CScanEntriesThread.h"
-#include "engine/ComputeCriteria.h"
+#include "engine/JobProtocol.h"
 #include "engine/SizeSummary.h"
 #include "ui/common/CGroupFrame.h"
 #include "ui/common/CModalRun.h"
@@ -471,26 +471,22 @@ SearchFormValues CWindowWiperEntries::FormValues() const {
 
 void CWindowWiperEntries::OnFind() {
     DoDataExchange(true);
-    m_appData.m_nFoundCount = 0;
-    m_appData.ClearResults();
+    const CriteriaVerdict verdict = PrepareSearch(m_appData, FormValues(), m_criteria);
     RefreshResults();
-    const CriteriaVerdict verdict = ComputeCriteria(FormValues(), m_criteria);
     if (verdict != CriteriaVerdict::Accepted) {
         ShowWarning(this, QString::fromLatin1(CriteriaVerdictText(verdict)));
+        // A form the criteria refuse stays as typed, for the user to mend.
+        if (verdict == CriteriaVerdict::NoLocation) {
+            DoDataExchange(false);
+        }
         return;
     }
-    if (m_appData.m_arrLocations.empty()) {
-        ShowWarning(this, QStringLiteral("Please select any folder."));
-        DoDataExchange(false);
-        return;
-    }
-    m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
-    OpenProgressWindow("Files Searching");
+    OpenProgressWindow(CAppData::JOB_SEARCH, "Files Searching");
     DoDataExchange(false);
 }
 
-void CWindowWiperEntries::OpenProgressWindow(const char* pszCaption) {
-    m_wndProgress->Open();
+void CWindowWiperEntries::OpenProgressWindow(CAppData::Job nJob, const char* pszCaption) {
+    m_wndProgress->Open(nJob);
     m_wndProgress->setWindowTitle(QString::fromLatin1(pszCaption));
     m_pFind->setEnabled(false);
     m_pDelete->setEnabled(false);
@@ -512,7 +508,7 @@ void CWindowWiperEntries::RefreshResults() {
     m_pResults->HideSortIndicator();
     m_pTotals->setText(TotalsText(m_appData.m_nFoundCount.load()));
     m_pTotals->show();
-    if (m_appData.m_nRequestedJob == CAppData::JOB_NONE && m_appData.m_nActivity == CAppData::JOB_NONE) {
+    if (IsIdle(m_appData)) {
         m_pFind->setEnabled(true);
         m_pDelete->setEnabled(true);
         ApplyLocationButtonRule();
@@ -651,8 +647,7 @@ void CWindowWiperEntries::RemoveMarkedFiles(CDelEntriesThread::DeleteMode nMode)
         return;
     }
     m_nRemovalMode = nMode;
-    m_appData.m_nRequestedJob = CAppData::JOB_DELETE;
-    OpenProgressWindow(bTrash ? "Moving Files to Trash" : "Deleting Files");
+    OpenProgressWindow(CAppData::JOB_DELETE, bTrash ? "Moving Files to Trash" : "Deleting Files");
     RefreshResults();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CAppData.h"
 #include "engine/SearchCriteria.h"
 #include "engine/SearchFormValues.h"
 #include "ui/common/CPage.h"
@@ -94,7 +95,7 @@ private:
     void UpdateResultSelection();
     // "N files, S" of result rows arrRows.
     QString RowsSummary(const std::vector<std::int32_t>& arrRows) const;
-    void OpenProgressWindow(const char* pszCaption);
+    void OpenProgressWindow(CAppData::Job nJob, const char* pszCaption);
 
     CAppData& m_appData;
     QPointer<CWindowProgressUnDelete> m_wndProgress;

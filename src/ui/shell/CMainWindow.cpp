@@ -347,7 +347,7 @@ bool CMainWindow::ConfirmStopWorker(const QString& strTitle, const QString& strQ
     return bYes;
 }
 
-void CMainWindow::SendToProgressWindow(int nMessage) {
+void CMainWindow::SendToProgressWindow(WindowMessage nMessage) {
     if (m_pProgressWindow != nullptr) {
         CWindowMessage message(nMessage);
         QCoreApplication::sendEvent(m_pProgressWindow, &message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/WindowMessages.h"
 #include "ui/shell/ProductEntries.h"
 
 #include <QHash>
@@ -96,7 +97,7 @@ private:
     // Asks whether to exit while a worker runs, the worker held still meanwhile; stops it on Yes. At the end
     // of the session it stops the worker unasked.
     bool ConfirmStopWorker(const QString& strTitle, const QString& strQuestion);
-    void SendToProgressWindow(int nMessage);
+    void SendToProgressWindow(WindowMessage nMessage);
     void StorePlacement();
 
     CAppData& m_appData;

@@ -65,7 +65,7 @@ ChoiceButtons WorkerButtons() {
     return {{false, false, true, true, true}, {" ", " ", "Cancel", "Skip", "Skip all"}};
 }
 
-std::unique_ptr<CBoxBase> MakeBox(Kind kind, const QString& strText, int nIcon = IDI_BOX_EXCLAMATION) {
+std::unique_ptr<CBoxBase> MakeBox(Kind kind, const QString& strText, BoxIcon nIcon = IDI_BOX_EXCLAMATION) {
     switch (kind) {
     case Kind::Notice:
         return std::make_unique<CMessageBox>(nullptr, "Warning", "", strText, nIcon);
@@ -259,7 +259,7 @@ TEST(BoxLook, ButtonsTakeTheTabOrderOfTheirTemplates) {
 // The title-bar icons: a red mark on a white disc, each its own picture.
 TEST(BoxLook, IconsAreRedMarksOnWhiteDiscs) {
     QImage images[2];
-    const int icons[2] = {IDI_BOX_EXCLAMATION, IDI_BOX_QUESTION};
+    const BoxIcon icons[2] = {IDI_BOX_EXCLAMATION, IDI_BOX_QUESTION};
     for (int i = 0; i < 2; ++i) {
         const QIcon icon = MakeBox(Kind::YesNo, "", icons[i])->windowIcon();
         ASSERT_FALSE(icon.isNull()) << icons[i];

@@ -8,6 +8,7 @@
 #include "engine/CScanEntriesThread.h"
 #include "engine/WorkerMessages.h"
 #include "ui/common/DialogUnits.h"
+#include "ui/common/WindowMessages.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QLabel>
@@ -56,10 +57,7 @@ protected:
         m_owner.show();
     }
 
-    void Start(CAppData::Job nJob) {
-        m_appData.m_nRequestedJob = nJob;
-        m_window.Open();
-    }
+    void Start(CAppData::Job nJob) { m_window.Open(nJob); }
 
     // Handles events until the window has closed itself after its worker's end.
     bool WaitUntilClosed() {
@@ -179,8 +177,7 @@ TEST_F(ProgressWindowTest, GoingWhileTheWorkerWaitsForTheUserInterfaceEndsTheWor
     // both wait for this thread, which serves them no more once the window goes.
     m_appData.m_arrLocations.push_back(m_tree.Path("gone"));
     auto pWindow = std::make_unique<CWindowProgressUnDelete>(&m_appData, &m_page, &m_owner);
-    m_appData.m_nRequestedJob = CAppData::JOB_SEARCH;
-    pWindow->Open();
+    pWindow->Open(CAppData::JOB_SEARCH);
     // Events are not handled meanwhile, so the worker soon waits for its question to show.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     pWindow.reset();

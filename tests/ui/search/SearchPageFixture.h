@@ -5,6 +5,7 @@
 #include "TimeZoneScope.h"
 #include "UserMouse.h"
 #include "app/CAppData.h"
+#include "engine/JobProtocol.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/progress/CWindowProgressUnDelete.h"
 #include "ui/search/CWindowWiperEntries.h"
@@ -159,12 +160,8 @@ protected:
     }
 
     bool WaitForIdle() {
-        return QTest::qWaitFor(
-            [this] {
-                return m_appData.m_nRequestedJob == CAppData::JOB_NONE &&
-                       m_appData.m_nActivity == CAppData::JOB_NONE && Button(1217)->isEnabled();
-            },
-            JOB_TIMEOUT_MS);
+        return QTest::qWaitFor([this] { return IsIdle(m_appData) && Button(1217)->isEnabled(); },
+                               JOB_TIMEOUT_MS);
     }
 
     bool WaitUntilProgressClosed() {

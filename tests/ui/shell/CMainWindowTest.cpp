@@ -7,6 +7,7 @@
 #include "engine/WorkerMessages.h"
 #include "ui/common/CPage.h"
 #include "ui/common/DialogUnits.h"
+#include "ui/common/WindowMessages.h"
 #include "ui/shell/CDivider.h"
 #include "ui/shell/CMainToolBar.h"
 #include "ui/shell/CWindowLeftPanel.h"
