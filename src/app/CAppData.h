@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FileIdentity.h"
 #include "app/IMessageSink.h"
+#include "platform/FileIdentity.h"
 
 #include <atomic>
 #include <cstdint>

@@ -79,13 +79,14 @@ int DaysInMonth(int nYear, int nMonth) {
     return nMonth == 2 && IsLeapYear(nYear) ? 29 : DAYS[nMonth - 1];
 }
 
-bool IsInRange(const LocalDateTime& date) {
-    return date.m_nYear >= MIN_YEAR && date.m_nMonth >= 1 && date.m_nMonth <= 12 && date.m_nDay >= 1 &&
-           date.m_nDay <= DaysInMonth(date.m_nYear, date.m_nMonth) && date.m_nHour <= 23 &&
-           date.m_nMinute <= 59 && date.m_nSecond <= 59;
-}
-
 } // namespace
+
+bool IsValidDateTime(const LocalDateTime& date, int nMinYear) {
+    return date.m_nYear >= nMinYear && date.m_nMonth >= 1 && date.m_nMonth <= 12 && date.m_nDay >= 1 &&
+           date.m_nDay <= DaysInMonth(date.m_nYear, date.m_nMonth) && date.m_nHour >= 0 &&
+           date.m_nHour <= 23 && date.m_nMinute >= 0 && date.m_nMinute <= 59 && date.m_nSecond >= 0 &&
+           date.m_nSecond <= 59;
+}
 
 std::optional<LocalDateTime> ParseDateText(std::string_view text) {
     LocalDateTime date;
@@ -99,7 +100,7 @@ std::optional<LocalDateTime> ParseDateText(std::string_view text) {
         return std::nullopt;
     }
     TakeBlanks(text);
-    if (!text.empty() || !IsInRange(date)) {
+    if (!text.empty() || !IsValidDateTime(date, MIN_YEAR)) {
         return std::nullopt;
     }
     return date;

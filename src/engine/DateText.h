@@ -10,3 +10,5 @@
 // around. A two-digit year 00-68 is in the 2000s, 69-99 in the 1900s. Nothing for any other text or for
 // a field out of its range (31 April, hour 24).
 std::optional<LocalDateTime> ParseDateText(std::string_view text);
+// Whether the fields name a day of the calendar in year nMinYear or later, and a time of that day.
+bool IsValidDateTime(const LocalDateTime& date, int nMinYear);

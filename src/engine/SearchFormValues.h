@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// "is between" proposes a To size this much above the From size.
+inline constexpr std::int32_t SIZE_RANGE_STEP = 10;
+
 // The values of the search form that the criteria are computed from; the search page and the command
 // line both fill one. Defaults are the form's state when it opens, dates excepted (the form puts today).
 struct SearchFormValues {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileIdentity.h"
+#include "platform/FileIdentity.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileIdentity.h"
+#include "platform/FileIdentity.h"
 #include "platform/FolderIdentity.h"
 #include "platform/OpenFolderBudget.h"
 #include "platform/TrashLocator.h"

@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 
 #include "app/ProgramVersion.h"
+#include "engine/DateText.h"
 #include "platform/LocalTime.h"
 
 #include <array>
@@ -10,6 +11,9 @@
 #include <string_view>
 
 namespace {
+
+// Dates before the first year a file time can name are refused.
+constexpr int EARLIEST_YEAR = 1601;
 
 struct ParseState {
     FindRequest& m_request;
@@ -51,30 +55,19 @@ bool ReadDigits(std::string_view text, std::size_t nAt, std::size_t nDigits, int
     return result.ec == std::errc() && result.ptr == pBegin + nDigits && nValue >= 0;
 }
 
-bool IsLeapYear(int nYear) {
-    return (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
-}
-
-int DaysInMonth(int nYear, int nMonth) {
-    static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return (nMonth == 2 && IsLeapYear(nYear)) ? 29 : DAYS[nMonth - 1];
-}
-
 bool ReadDate(std::string_view text, LocalDateTime& value) {
     const bool bShape = text.size() >= 10 && text[4] == '-' && text[7] == '-';
     if (!bShape || !ReadDigits(text, 0, 4, value.m_nYear) || !ReadDigits(text, 5, 2, value.m_nMonth) ||
         !ReadDigits(text, 8, 2, value.m_nDay)) {
         return false;
     }
-    return value.m_nYear >= 1601 && value.m_nMonth >= 1 && value.m_nMonth <= 12 && value.m_nDay >= 1 &&
-           value.m_nDay <= DaysInMonth(value.m_nYear, value.m_nMonth);
+    return IsValidDateTime(value, EARLIEST_YEAR);
 }
 
 bool ReadTime(std::string_view text, LocalDateTime& value) {
     const bool bShape = text.size() == 8 && text[2] == ':' && text[5] == ':';
     return bShape && ReadDigits(text, 0, 2, value.m_nHour) && ReadDigits(text, 3, 2, value.m_nMinute) &&
-           ReadDigits(text, 6, 2, value.m_nSecond) && value.m_nHour <= 23 && value.m_nMinute <= 59 &&
-           value.m_nSecond <= 59;
+           ReadDigits(text, 6, 2, value.m_nSecond) && IsValidDateTime(value, EARLIEST_YEAR);
 }
 
 std::string ReadDateOption(ParseState& state, std::string_view option, const std::string& strValue,
@@ -530,10 +523,10 @@ std::string Complete(ParseState& state) {
         return std::string(state.m_timeOption) + ": a time of day needs --precision datetime";
     }
     if (form.m_nSizeModeIndex == 3 && !state.m_bSizeToGiven) {
-        if (form.m_nSizeFromValue > std::numeric_limits<std::int32_t>::max() - 10) {
+        if (form.m_nSizeFromValue > std::numeric_limits<std::int32_t>::max() - SIZE_RANGE_STEP) {
             return "--size-from: too large for --size between without --size-to";
         }
-        form.m_nSizeToValue = form.m_nSizeFromValue + 10;
+        form.m_nSizeToValue = form.m_nSizeFromValue + SIZE_RANGE_STEP;
     }
     if (state.m_request.m_bDelete && state.m_request.m_bTrash) {
         return "give --delete or --trash, not both";

@@ -77,8 +77,6 @@ const QString SIZE_MODE_ANY = QStringLiteral("any");
 const QString SIZE_MODE_BETWEEN = QStringLiteral("is between");
 const QString PRECISION_DATE_AND_TIME = QStringLiteral("Date and Time");
 const QString DEFAULT_PATTERN = QStringLiteral("*.doc");
-// "is between" proposes a To size this much above the From size.
-constexpr std::int32_t SIZE_RANGE_STEP = 10;
 
 struct ColumnSpec {
     const char* m_pszHeading;
