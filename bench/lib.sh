@@ -3,9 +3,11 @@
 
 REPO_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly REPO_DIR
-readonly BUILD_DIR=$REPO_DIR/build/release
-readonly CLI=$BUILD_DIR/tools/cli/vetusweep-cli
-readonly RUNS=${BENCH_RUNS:-5}
+# A build folder of their own: the program's Release build (./run.sh) has no benchmarks configured.
+readonly BUILD_DIR=$REPO_DIR/build/bench
+# Read by the scripts that source this file, which shellcheck does not see when it checks this one.
+# shellcheck disable=SC2034
+readonly CLI=$BUILD_DIR/tools/cli/vetusweep-cli RUNS=${BENCH_RUNS:-5}
 
 log() { echo "$*" >&2; }
 
@@ -14,11 +16,20 @@ fail() {
     exit 1
 }
 
+# Installs what is missing for the benchmarks, plus the packages named.
+install_packages() { "$REPO_DIR/scripts/install-deps.sh" --tests "$@" >&2; }
+
+# Builds the targets named for Release, with the benchmarks.
+build_targets() {
+    cmake -S "$REPO_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DVETUSWEEP_BENCHMARKS=ON --log-level=ERROR >&2
+    cmake --build "$BUILD_DIR" -j2 --target "$@" -- --quiet >&2
+}
+
 # Installs what is missing (plus the packages named) and builds the CLI for Release.
 prepare_tools() {
-    "$REPO_DIR/scripts/install-deps.sh" "$@" >&2
-    cmake -S "$REPO_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=ERROR >&2
-    cmake --build "$BUILD_DIR" -j2 --target vetusweep-cli -- --quiet >&2
+    install_packages "$@"
+    build_targets vetusweep-cli
 }
 
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }

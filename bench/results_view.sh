@@ -5,7 +5,6 @@ set -euo pipefail
 
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
-"$REPO_DIR/scripts/install-deps.sh" >&2
-cmake -S "$REPO_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=ERROR >&2
-cmake --build "$BUILD_DIR" -j2 --target results_view -- --quiet >&2
+install_packages
+build_targets results_view
 BENCH_RUNS=$RUNS "$BUILD_DIR/bench/results_view"

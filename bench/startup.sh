@@ -5,7 +5,6 @@ set -euo pipefail
 
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
-"$REPO_DIR/scripts/install-deps.sh" >&2
-cmake -S "$REPO_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=ERROR >&2
-cmake --build "$BUILD_DIR" -j2 --target vetusweep startup_bench -- --quiet >&2
+install_packages
+build_targets vetusweep startup_bench
 BENCH_RUNS=${BENCH_RUNS:-10} "$BUILD_DIR/bench/startup_bench" "$BUILD_DIR/src/startup/vetusweep"

@@ -1,6 +1,7 @@
 // Time from process start to the main window shown, offscreen, median of BENCH_RUNS (10) starts; the
 // baseline is the same measure for a bare Qt program that shows one empty window.
 #include "CInstanceClient.h"
+#include "app/BuildInfo.h"
 #include "platform/InstallerRecord.h"
 
 #include <QApplication>
@@ -103,8 +104,7 @@ int main(int argc, char** argv) {
     QDir(folder.path()).mkpath("run");
     QFile::setPermissions(folder.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("VETUSWEEP_INSTALLER_RECORDS", folder.filePath("records").toLocal8Bit());
-    WriteInstallerRecord(VETUSWEEP_PRODUCT_CODE,
-                         {{"InstallLocation", folder.filePath("install").toStdString()}});
+    WriteInstallerRecord(PRODUCT_CODE, {{"InstallLocation", folder.filePath("install").toStdString()}});
     const char* pszRuns = std::getenv("BENCH_RUNS");
     const int nRuns = pszRuns != nullptr ? std::atoi(pszRuns) : 10;
     std::vector<double> arrProgram;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Vetusweep needs that this machine lacks.
-# Usage: scripts/install-deps.sh [extra-package ...]
+# Installs the Debian packages Vetusweep needs that this machine lacks: by default what building and
+# running the program takes; with --tests also what the tests, the benchmarks and the checks take.
+# Usage: scripts/install-deps.sh [--tests] [extra-package ...]
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev libssl-dev libchm-dev fp-utils
-    libgtest-dev libbenchmark-dev findutils tzdata dbus-daemon
-    "$@"
-)
+packages=(g++ cmake ninja-build qt6-base-dev libssl-dev libchm-dev fp-utils)
+if [[ ${1:-} == --tests ]]; then
+    shift
+    packages+=(libgtest-dev libbenchmark-dev findutils tzdata dbus-daemon clang-format shellcheck)
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

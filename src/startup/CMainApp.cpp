@@ -3,6 +3,7 @@
 #include "CInstanceClient.h"
 #include "CInstanceServer.h"
 #include "CSessionEndWatcher.h"
+#include "app/BuildInfo.h"
 #include "app/CAppData.h"
 #include "app/PromptCodes.h"
 #include "platform/InstallerRecord.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr char PRODUCT_CODE[] = VETUSWEEP_PRODUCT_CODE;
 constexpr char INSTALL_LOCATION_PROPERTY[] = "InstallLocation";
 constexpr char LOCK_NAME[] = "VeltrumSweepCascaderMutex";
 constexpr char HELP_FILE_NAME[] = "VSWP.chm";

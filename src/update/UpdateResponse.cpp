@@ -1,7 +1,7 @@
 #include "update/UpdateResponse.h"
 
+#include "app/BuildInfo.h"
 #include "app/DisplayName.h"
-#include "app/ProgramVersion.h"
 #include "update/UpdateTexts.h"
 #include "update/VersionLines.h"
 

@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 
 #include "ProcessRun.h"
+#include "app/BuildInfo.h"
 #include "platform/LocalTime.h"
 
 #include <functional>
@@ -178,7 +179,7 @@ TEST(ParseFindArguments, VersionIsNotedAndIsTheProjectsVersion) {
     FindRequest request;
     ASSERT_EQ(Parse({"--version", "--colour"}, request), "");
     EXPECT_TRUE(request.m_bVersion);
-    EXPECT_EQ(FindVersionText(), "vetusweep-cli " VETUSWEEP_VERSION "\n");
+    EXPECT_EQ(FindVersionText(), std::string("vetusweep-cli ") + PROGRAM_VERSION + "\n");
     const ProcessResult result = RunProcess(VETUSWEEP_CLI, {"-V"});
     EXPECT_EQ(result.m_nExitCode, 0);
     EXPECT_EQ(result.m_strOut, FindVersionText());

@@ -31,7 +31,8 @@ TEST(CliEndToEnd, ListsTheMatchingFilesAsTsv) {
     EXPECT_NE(result.m_strOut.find("\n1\tLetter.DOC\tdoc\t" + strFolder + "\t2048\t"), std::string::npos);
     EXPECT_EQ(result.m_strOut.find("notes.txt"), std::string::npos);
     EXPECT_EQ(result.m_strOut.find("tiny.doc"), std::string::npos);
-    EXPECT_EQ(std::count(result.m_strOut.begin(), result.m_strOut.end(), '\n'), 2) << "the heading and one row";
+    EXPECT_EQ(std::count(result.m_strOut.begin(), result.m_strOut.end(), '\n'), 2)
+        << "the heading and one row";
 }
 
 TEST(CliEndToEnd, AMissingLocationWithoutATerminalIsSkippedAndNamedOnTheErrorStream) {

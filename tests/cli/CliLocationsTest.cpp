@@ -108,8 +108,9 @@ TEST(CliLocations, AMissingLocationIsNamedByItsFullPath) {
     const ProcessResult result = RunProcess(VETUSWEEP_CLI, {"--format", "tsv", "gone"});
 
     EXPECT_EQ(result.m_nExitCode, 4);
-    EXPECT_EQ(result.m_strErr, "Warning:  \"" + Resolved(tree.Root()) +
-                                   "/gone\" not found.\n  answered: Skip all\nTotal number of found files: 0\n");
+    EXPECT_EQ(result.m_strErr,
+              "Warning:  \"" + Resolved(tree.Root()) +
+                  "/gone\" not found.\n  answered: Skip all\nTotal number of found files: 0\n");
 }
 
 // Runs the command line as a user without the rights of root, where this test runs as root.
@@ -134,8 +135,9 @@ TEST(CliLocations, AFolderThatCannotBeReadIsNamedWithTheReasonAndTheSearchIsInco
     chmod(tree.Path("locked").c_str(), 0755);
 
     EXPECT_EQ(result.m_nExitCode, 4) << result.m_strErr;
-    EXPECT_EQ(result.m_strErr, "Warning: Folder \"" + Resolved(tree.Path("locked")) +
-                                   "/\" cannot be read. (Permission denied)\nTotal number of found files: 1\n");
+    EXPECT_EQ(result.m_strErr,
+              "Warning: Folder \"" + Resolved(tree.Path("locked")) +
+                  "/\" cannot be read. (Permission denied)\nTotal number of found files: 1\n");
     EXPECT_NE(result.m_strOut.find("\tseen.txt\t"), std::string::npos);
 }
 

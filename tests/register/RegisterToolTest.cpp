@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "ProcessRun.h"
 #include "TempTree.h"
+#include "app/BuildInfo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@ namespace {
 
 class RegisterToolTest : public testing::Test {
 protected:
-    std::string Record() const { return m_tree.Path("records/") + VETUSWEEP_PRODUCT_CODE; }
+    std::string Record() const { return m_tree.Path("records/") + PRODUCT_CODE; }
 
     TempTree m_tree;
     EnvironmentScope m_records{"VETUSWEEP_INSTALLER_RECORDS", m_tree.Path("records")};
@@ -25,7 +26,7 @@ TEST_F(RegisterToolTest, WritesTheRecordAndTheLauncherAndListsThem) {
     ASSERT_EQ(result.m_nExitCode, 0) << result.m_strErr;
     EXPECT_EQ(result.m_strOut, Record() + "\n" + strLauncher + "\n");
     EXPECT_EQ(ReadBytes(Record()), "InstallLocation=" + m_tree.Path("opt/a b/") +
-                                       "\nDisplayName=Vetusweep\nDisplayVersion=" VETUSWEEP_VERSION "\n");
+                                       "\nDisplayName=Vetusweep\nDisplayVersion=" + PROGRAM_VERSION + "\n");
     const std::string strEntry = ReadBytes(strLauncher);
     EXPECT_NE(strEntry.find("\nExec=\"" + m_tree.Path("opt/a b/vetusweep") + "\"\n"), std::string::npos)
         << strEntry;

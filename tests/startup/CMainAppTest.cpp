@@ -7,6 +7,7 @@
 #include "RunProgram.h"
 #include "RunningCopy.h"
 #include "TempTree.h"
+#include "app/BuildInfo.h"
 #include "app/CAppData.h"
 #include "platform/InstallerRecord.h"
 #include "platform/InstanceLock.h"
@@ -46,7 +47,7 @@ protected:
     ~MainAppTest() override { EXPECT_EQ(chdir(m_strFormerCwd.c_str()), 0); }
 
     void Install(const std::string& strLocation) {
-        ASSERT_EQ(WriteInstallerRecord(VETUSWEEP_PRODUCT_CODE, {{"InstallLocation", strLocation}}), 0);
+        ASSERT_EQ(WriteInstallerRecord(PRODUCT_CODE, {{"InstallLocation", strLocation}}), 0);
     }
 
     std::string InstallDir() const { return m_tree.Path("opt/vetusweep") + "/"; }

@@ -1,6 +1,6 @@
 #include "CliArguments.h"
 
-#include "app/ProgramVersion.h"
+#include "app/BuildInfo.h"
 #include "engine/DateText.h"
 #include "platform/LocalTime.h"
 
@@ -565,8 +565,7 @@ std::string ParseFindArguments(const std::vector<std::string>& arrArguments, Fin
 }
 
 std::string FindVersionText() {
-    return "vetusweep-cli " + std::to_string(PROGRAM_VERSION_MAJOR) + "." +
-           std::to_string(PROGRAM_VERSION_MINOR) + "\n";
+    return std::string("vetusweep-cli ") + PROGRAM_VERSION + "\n";
 }
 
 std::string FindUsageText() {

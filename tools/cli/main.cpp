@@ -1,6 +1,6 @@
 #include "AgeCriteria.h"
+#include "CConsoleWorkerHost.h"
 #include "CliArguments.h"
-#include "ConsoleWorkerHost.h"
 #include "ResultWriter.h"
 #include "app/PromptCodes.h"
 #include "engine/CDelEntriesThread.h"
@@ -53,10 +53,10 @@ bool IsTerminal(int fd) {
 
 // Runs the worker to its end with a console host that shows progressText, and gives each row the search
 // lists to rowSink when there is one.
-void RunWorker(CWorkerThread& worker, ConsoleWorkerHost::Streams streams,
+void RunWorker(CWorkerThread& worker, CConsoleWorkerHost::Streams streams,
                std::function<std::string()> progressText,
                std::function<void(const ListedFile&)> rowSink = {}) {
-    ConsoleWorkerHost host(streams);
+    CConsoleWorkerHost host(streams);
     host.SetProgressText(std::move(progressText));
     host.SetRowSink(std::move(rowSink));
     worker.Start(&host);
@@ -180,7 +180,7 @@ bool ConfirmRemoval(const FindRequest& request, int& nExitCode) {
 }
 
 // How failures are answered: asked on a terminal, or with the answer --on-error names.
-ConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
+CConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
     const bool bAsk = (nOnError == FindRequest::ON_ERROR_DEFAULT || nOnError == FindRequest::ON_ERROR_ASK) &&
                       IsTerminal(STDIN_FILENO);
     const AnswerCode nAnswer = nOnError == FindRequest::ON_ERROR_SKIP     ? ANSWER_NO

@@ -1,4 +1,5 @@
 #include "RegisterArguments.h"
+#include "app/BuildInfo.h"
 #include "app/DisplayName.h"
 #include "platform/DesktopEntry.h"
 #include "platform/InstallerRecord.h"
@@ -51,11 +52,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vetusweep-register: %s\n%s", strError.c_str(), RegisterUsageText().c_str());
         return EXIT_BAD_ARGUMENT;
     }
-    const std::string strRecord = InstallerRecordFolder() + VETUSWEEP_PRODUCT_CODE;
+    const std::string strRecord = InstallerRecordFolder() + PRODUCT_CODE;
     const int nRecordResult =
-        WriteInstallerRecord(VETUSWEEP_PRODUCT_CODE, {{"InstallLocation", request.m_strInstallLocation},
-                                                      {"DisplayName", DISPLAY_NAME},
-                                                      {"DisplayVersion", VETUSWEEP_VERSION}});
+        WriteInstallerRecord(PRODUCT_CODE, {{"InstallLocation", request.m_strInstallLocation},
+                                            {"DisplayName", DISPLAY_NAME},
+                                            {"DisplayVersion", PROGRAM_VERSION}});
     if (nRecordResult != INSTALLER_RECORD_OK) {
         return Fail("cannot write the installer record " + strRecord + ": " + RecordErrorText(nRecordResult));
     }

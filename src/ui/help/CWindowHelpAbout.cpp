@@ -1,7 +1,7 @@
 #include "ui/help/CWindowHelpAbout.h"
 
+#include "app/BuildInfo.h"
 #include "app/ProductWebSite.h"
-#include "app/ProgramVersion.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/common/DisplayNameText.h"
 #include "ui/common/KeyedBitmap.h"

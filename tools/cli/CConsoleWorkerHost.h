@@ -11,7 +11,7 @@
 // The worker host of the command line: progress as one rewritten line on a terminal, notices, failures
 // and prompts as text on the error stream, answers read from the input when it is a terminal. Control
 // characters in those texts are written as escapes: a file name must not drive the terminal.
-class ConsoleWorkerHost final : public IWorkerHost {
+class CConsoleWorkerHost final : public IWorkerHost {
 public:
     struct Streams {
         std::FILE* m_pInput = stdin;
@@ -23,7 +23,7 @@ public:
         AnswerCode m_nUnattendedAnswer = ANSWER_CANCEL;
     };
 
-    explicit ConsoleWorkerHost(const Streams& streams);
+    explicit CConsoleWorkerHost(const Streams& streams);
 
     // What the progress line says; read when a progress notice arrives.
     void SetProgressText(std::function<std::string()> progressText);

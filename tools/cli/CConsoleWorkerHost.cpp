@@ -1,4 +1,4 @@
-#include "ConsoleWorkerHost.h"
+#include "CConsoleWorkerHost.h"
 
 #include "ResultWriter.h"
 #include "app/PromptCodes.h"
@@ -15,23 +15,23 @@ constexpr std::chrono::milliseconds PROGRESS_INTERVAL{100};
 
 } // namespace
 
-ConsoleWorkerHost::ConsoleWorkerHost(const Streams& streams) : m_streams(streams) {}
+CConsoleWorkerHost::CConsoleWorkerHost(const Streams& streams) : m_streams(streams) {}
 
-void ConsoleWorkerHost::SetProgressText(std::function<std::string()> progressText) {
+void CConsoleWorkerHost::SetProgressText(std::function<std::string()> progressText) {
     m_progressText = std::move(progressText);
 }
 
-void ConsoleWorkerHost::FileListed(const ListedFile& file) {
+void CConsoleWorkerHost::FileListed(const ListedFile& file) {
     if (m_rowSink) {
         m_rowSink(file);
     }
 }
 
-void ConsoleWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
+void CConsoleWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
     PostWorkerMessage(nMessage);
 }
 
-void ConsoleWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
+void CConsoleWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     if (!m_streams.m_bShowProgress || !m_progressText) {
         return;
     }
@@ -43,7 +43,7 @@ void ConsoleWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     }
 }
 
-void ConsoleWorkerHost::ShowProgress() {
+void CConsoleWorkerHost::ShowProgress() {
     const auto now = std::chrono::steady_clock::now();
     if (m_nProgressWidth != 0 && now - m_tLastProgress < PROGRESS_INTERVAL) {
         return;
@@ -58,7 +58,7 @@ void ConsoleWorkerHost::ShowProgress() {
     std::fflush(m_streams.m_pOutput);
 }
 
-void ConsoleWorkerHost::ClearProgress() {
+void CConsoleWorkerHost::ClearProgress() {
     if (m_nProgressWidth == 0) {
         return;
     }
@@ -67,8 +67,8 @@ void ConsoleWorkerHost::ClearProgress() {
     m_nProgressWidth = 0;
 }
 
-void ConsoleWorkerHost::WriteNotice(const std::string& strTitle, const std::string& strText,
-                                    bool bKeepLineBreaks) {
+void CConsoleWorkerHost::WriteNotice(const std::string& strTitle, const std::string& strText,
+                                     bool bKeepLineBreaks) {
     std::string strLine = strTitle + ": ";
     std::size_t nStart = 0;
     for (std::size_t nBreak = strText.find('\n'); bKeepLineBreaks && nBreak != std::string::npos;
@@ -81,7 +81,7 @@ void ConsoleWorkerHost::WriteNotice(const std::string& strTitle, const std::stri
     std::fprintf(m_streams.m_pOutput, "%s\n", strLine.c_str());
 }
 
-void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
+void CConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
                                        const std::string& strText, BoxIcon) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
@@ -90,7 +90,7 @@ void ConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::s
     std::fflush(m_streams.m_pOutput);
 }
 
-void ConsoleWorkerHost::ReportFailure(const std::string& strText, int nCause) {
+void CConsoleWorkerHost::ReportFailure(const std::string& strText, int nCause) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     WriteNotice("Warning", strText + " (" + FailureReasonText(nCause) + ")", false);
@@ -98,7 +98,7 @@ void ConsoleWorkerHost::ReportFailure(const std::string& strText, int nCause) {
     std::fflush(m_streams.m_pOutput);
 }
 
-AnswerCode ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
+AnswerCode CConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
                                         const std::string& strText, BoxIcon, const ChoiceButtons& buttons) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
@@ -118,7 +118,7 @@ AnswerCode ConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::
     return ReadChoice(buttons);
 }
 
-AnswerCode ConsoleWorkerHost::ReadChoice(const ChoiceButtons& buttons) {
+AnswerCode CConsoleWorkerHost::ReadChoice(const ChoiceButtons& buttons) {
     std::vector<std::size_t> arrPositions;
     for (std::size_t i = 0; i < buttons.m_arrEnabled.size(); ++i) {
         if (buttons.m_arrEnabled[i]) {

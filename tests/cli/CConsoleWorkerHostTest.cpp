@@ -1,4 +1,4 @@
-#include "ConsoleWorkerHost.h"
+#include "CConsoleWorkerHost.h"
 
 #include "app/FailureCause.h"
 #include "app/PromptCodes.h"
@@ -19,8 +19,8 @@ public:
         : m_strInput(strInput) {
         m_pInput = fmemopen(m_strInput.data(), m_strInput.size(), "r");
         m_pOutput = open_memstream(&m_pBuffer, &m_nSize);
-        m_pHost = std::make_unique<ConsoleWorkerHost>(
-            ConsoleWorkerHost::Streams{m_pInput, m_pOutput, bProgress, bInteractive, ANSWER_NO_ALL});
+        m_pHost = std::make_unique<CConsoleWorkerHost>(
+            CConsoleWorkerHost::Streams{m_pInput, m_pOutput, bProgress, bInteractive, ANSWER_NO_ALL});
     }
     ~ConsoleFixture() {
         std::fclose(m_pInput);
@@ -31,7 +31,7 @@ public:
         std::fflush(m_pOutput);
         return std::string(m_pBuffer, m_nSize);
     }
-    ConsoleWorkerHost& Host() { return *m_pHost; }
+    CConsoleWorkerHost& Host() { return *m_pHost; }
 
 private:
     std::string m_strInput;
@@ -39,7 +39,7 @@ private:
     std::FILE* m_pOutput = nullptr;
     char* m_pBuffer = nullptr;
     std::size_t m_nSize = 0;
-    std::unique_ptr<ConsoleWorkerHost> m_pHost;
+    std::unique_ptr<CConsoleWorkerHost> m_pHost;
 };
 
 struct ChoiceCase {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsoleChoice,
                                          ChoiceCase{"3\n", ANSWER_NO_ALL}, ChoiceCase{"9\nx\n2\n", ANSWER_NO},
                                          ChoiceCase{"", ANSWER_CANCEL}));
 
-TEST(ConsoleWorkerHost, WithoutATerminalEveryPromptGetsTheSetAnswerAndSaysSo) {
+TEST(CConsoleWorkerHost, WithoutATerminalEveryPromptGetsTheSetAnswerAndSaysSo) {
     ConsoleFixture console("2\n", false);
     EXPECT_EQ(
         console.Host().AskChoice("Warning", "", " \"/gone\" not found.", IDI_BOX_EXCLAMATION, SKIP_BUTTONS),
@@ -72,7 +72,7 @@ TEST(ConsoleWorkerHost, WithoutATerminalEveryPromptGetsTheSetAnswerAndSaysSo) {
     EXPECT_EQ(console.Output(), "Warning:  \"/gone\" not found.\n  answered: Skip all\n");
 }
 
-TEST(ConsoleWorkerHost, AFailureCarriesItsReasonAndItsPromptDoesNotRepeatIt) {
+TEST(CConsoleWorkerHost, AFailureCarriesItsReasonAndItsPromptDoesNotRepeatIt) {
     ConsoleFixture console("", false);
     const std::string strText = "File  \"/x/a.log\" cannot be deleted.";
     console.Host().ReportFailure(strText, EACCES);
@@ -85,7 +85,7 @@ TEST(ConsoleWorkerHost, AFailureCarriesItsReasonAndItsPromptDoesNotRepeatIt) {
               "search listed)\n");
 }
 
-TEST(ConsoleWorkerHost, ControlCharactersInNamesAreWrittenAsEscapes) {
+TEST(CConsoleWorkerHost, ControlCharactersInNamesAreWrittenAsEscapes) {
     ConsoleFixture console("", false);
     console.Host().AskChoice("Warning", "", " \"/a\x1b]0;x\a\nb\r\" not found.", IDI_BOX_EXCLAMATION,
                              SKIP_BUTTONS);
@@ -94,13 +94,13 @@ TEST(ConsoleWorkerHost, ControlCharactersInNamesAreWrittenAsEscapes) {
                                 "Warning: Folder \"/c\\x09d/\" cannot be read. (Input/output error)\n");
 }
 
-TEST(ConsoleWorkerHost, NoticesGoOutWithTheirTitle) {
+TEST(CConsoleWorkerHost, NoticesGoOutWithTheirTitle) {
     ConsoleFixture console("", false);
     console.Host().ShowMessageBox("Warning", "", "line one\nline two", IDI_BOX_EXCLAMATION);
     EXPECT_EQ(console.Output(), "Warning: line one\nline two\n");
 }
 
-TEST(ConsoleWorkerHost, ProgressIsOneLineRewrittenAtMostTenTimesASecondAndClearedAtTheEnd) {
+TEST(CConsoleWorkerHost, ProgressIsOneLineRewrittenAtMostTenTimesASecondAndClearedAtTheEnd) {
     ConsoleFixture console("", false, true);
     int nCalls = 0;
     console.Host().SetProgressText([&nCalls] { return "count " + std::to_string(++nCalls); });
@@ -110,7 +110,7 @@ TEST(ConsoleWorkerHost, ProgressIsOneLineRewrittenAtMostTenTimesASecondAndCleare
     EXPECT_EQ(console.Output(), "\rcount 1\r       \r");
 }
 
-TEST(ConsoleWorkerHost, NoProgressLineWhenTheOutputIsNoTerminal) {
+TEST(CConsoleWorkerHost, NoProgressLineWhenTheOutputIsNoTerminal) {
     ConsoleFixture console("", false, false);
     console.Host().SetProgressText([] { return std::string("count"); });
     console.Host().PostWorkerMessage(WM_WORKER_PROGRESS);
