@@ -38,12 +38,14 @@ cmake --build build/test -j2
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j2
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETUSWEEP_SANITIZE=address,undefined
-cmake --build build/sanitize -j2 --target core_tests settings_fuzz_replay update_fuzz_replay
+cmake --build build/sanitize -j2 --target core_tests core_thread_tests settings_fuzz_replay update_fuzz_replay
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure -j2 -L core
 
-# The workers (the update check's too) and the status reader share memory between threads: ThreadSanitizer
-# checks them.
+# The workers (the update check's too), the status reader and the windows that meet the workers share
+# memory between threads: ThreadSanitizer checks every test labelled threads. Qt is not built with it:
+# the suppressions cover only what Qt hands between threads itself.
 cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETUSWEEP_SANITIZE=thread
-cmake --build build/thread -j2 --target core_tests
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/thread --output-on-failure -j2 -L core -R 'Scan|Parallel|Missing|Delete|UpdateExchange'
+cmake --build build/thread -j2 --target core_thread_tests ui_progress_tests ui_search_tests
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/sanitizers/tsan-qt.supp" QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir build/thread --output-on-failure -j2 -L threads

@@ -10,4 +10,6 @@ enum WindowMessage : int {
     WM_STOP_WORKER = 10080,
     WM_SUSPEND_WORKER = 10085,
     WM_RESUME_WORKER = 10090,
+    // A call the worker waits on is due on the user-interface thread (CQtWorkerHost::RunWorkerCall).
+    WM_RUN_WORKER_CALL = 10100,
 };

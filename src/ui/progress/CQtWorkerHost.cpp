@@ -4,22 +4,13 @@
 #include "ui/common/CMessageBoxSink.h"
 #include "ui/common/EngineText.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowMessages.h"
 #include "ui/progress/IProgressPage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
 #include <memory>
-
-namespace {
-
-// One wait of the worker: the result, once the user-interface thread has given it.
-struct PendingCall {
-    bool m_bDone = false;
-    int m_nResult = 0;
-};
-
-} // namespace
 
 CQtWorkerHost::CQtWorkerHost(QObject* pProgressWindow, IProgressPage* pPage)
     : m_pProgressWindow(pProgressWindow), m_pPage(pPage) {}
@@ -29,31 +20,47 @@ std::optional<int> CQtWorkerHost::WaitForUserInterface(const std::function<int()
         return work();
     }
     auto pCall = std::make_shared<PendingCall>();
+    pCall->m_work = work;
     std::unique_lock lock(m_mutex);
     if (m_bReleased) {
         return std::nullopt;
     }
-    // Queued to the progress window: if the window goes first, the call goes with it unrun.
-    QMetaObject::invokeMethod(
-        m_pProgressWindow,
-        [this, pCall, work] {
-            const int nResult = work();
-            {
-                std::lock_guard doneLock(m_mutex);
-                pCall->m_nResult = nResult;
-                pCall->m_bDone = true;
-            }
-            m_done.notify_all();
-        },
-        Qt::QueuedConnection);
+    m_queCalls.push_back(pCall);
+    // If the window goes first, the event goes with it and Release ends the wait.
+    PostToWindow(WM_RUN_WORKER_CALL);
     m_done.wait(lock, [this, &pCall] { return pCall->m_bDone || m_bReleased; });
     return pCall->m_bDone ? std::optional(pCall->m_nResult) : std::nullopt;
+}
+
+void CQtWorkerHost::RunWorkerCall() {
+    std::shared_ptr<PendingCall> pCall;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_queCalls.empty()) {
+            return;
+        }
+        pCall = m_queCalls.front();
+        m_queCalls.pop_front();
+    }
+    const int nResult = pCall->m_work();
+    {
+        std::lock_guard lock(m_mutex);
+        pCall->m_nResult = nResult;
+        pCall->m_bDone = true;
+    }
+    m_done.notify_all();
+}
+
+void CQtWorkerHost::PostToWindow(int nMessage) {
+    QCoreApplication::postEvent(m_pProgressWindow, new QEvent(static_cast<QEvent::Type>(nMessage)));
 }
 
 void CQtWorkerHost::Release() {
     {
         std::lock_guard lock(m_mutex);
         m_bReleased = true;
+        // Their waits end here; their work must never run after.
+        m_queCalls.clear();
     }
     m_done.notify_all();
 }
@@ -70,7 +77,7 @@ void CQtWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
 void CQtWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     std::lock_guard lock(m_mutex);
     if (!m_bReleased) {
-        QCoreApplication::postEvent(m_pProgressWindow, new QEvent(static_cast<QEvent::Type>(nMessage)));
+        PostToWindow(nMessage);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QPointer>
 #include <condition_variable>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -36,8 +38,19 @@ public:
     // notices: the progress window calls it before joining the worker, since the user-interface thread
     // then serves the worker no more. Runs on that thread.
     void Release();
+    // Runs the oldest call the worker waits on; the progress window calls it for each WM_RUN_WORKER_CALL.
+    void RunWorkerCall();
 
 private:
+    // One wait of the worker: its work, and the result once the user-interface thread has given it.
+    struct PendingCall {
+        std::function<int()> m_work;
+        bool m_bDone = false;
+        int m_nResult = 0;
+    };
+
+    // Posts a notice with that number to the progress window; its handling waits for the event loop.
+    void PostToWindow(int nMessage);
     // Runs work on the user-interface thread and gives its result; nothing, at once, once released.
     std::optional<int> WaitForUserInterface(const std::function<int()>& work);
 
@@ -46,4 +59,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_bReleased = false;
+    // Handed over under m_mutex, never inside the posted event, so that the hand-over is the mutex's.
+    std::deque<std::shared_ptr<PendingCall>> m_queCalls;
 };

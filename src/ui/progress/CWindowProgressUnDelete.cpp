@@ -133,6 +133,9 @@ bool CWindowProgressUnDelete::event(QEvent* pEvent) {
     case WM_RESUME_WORKER:
         ApplyToRunningWorker(&CWorkerThread::Resume);
         return true;
+    case WM_RUN_WORKER_CALL:
+        m_host.RunWorkerCall();
+        return true;
     case WM_WORKER_STARTED:
         OnWorkerStarted();
         return true;
