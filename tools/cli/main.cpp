@@ -127,7 +127,7 @@ bool Search(const FindRequest& request, std::int64_t tStart, CAppData& appData, 
     }
     appData.m_arrLocations = FullLocations(request.m_arrLocations);
     appData.m_nFoundCount = 0;
-    appData.ClearResults();
+    appData.m_results.Clear();
     appData.m_nRequestedJob = CAppData::JOB_SEARCH;
     appData.m_nActivity = CAppData::JOB_SEARCH;
     CScanEntriesThread worker(&appData, criteria, request.m_walk);
@@ -198,13 +198,13 @@ ConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
 
 int RemoveFound(const FindRequest& request, CAppData& appData) {
     int nExitCode = EXIT_SUCCESS;
-    if (appData.ResultCount() > 0 && !ConfirmRemoval(request, nExitCode)) {
+    if (appData.m_results.RowCount() > 0 && !ConfirmRemoval(request, nExitCode)) {
         return nExitCode;
     }
-    appData.m_arrMarks.assign(appData.m_arrMarks.size(), 1);
+    appData.m_results.SetAllMarks(1);
     appData.m_nRequestedJob = CAppData::JOB_DELETE;
     appData.m_nActivity = CAppData::JOB_DELETE;
-    CDelEntriesThread worker(&appData, appData.ResultCount(),
+    CDelEntriesThread worker(&appData, appData.m_results.RowCount(),
                              request.m_bTrash ? CDelEntriesThread::MOVE_TO_TRASH
                                               : CDelEntriesThread::DELETE_FOR_GOOD);
     const std::string strCountLabel = TextsOf(request).m_pszCountLabel;
