@@ -8,10 +8,10 @@
 namespace {
 
 void FillTable(CAppData& appData, int nRows) {
-    appData.ClearResults();
+    appData.m_results.Clear();
     for (int i = 0; i < nRows; ++i) {
-        appData.AppendResult("file_" + std::to_string(i) + ".tmp", "tmp", "03/07/10 14:05:09",
-                             "/home/user/projects/tree/d" + std::to_string(i / 15) + "/", 4096, {});
+        appData.m_results.AppendRow("file_" + std::to_string(i) + ".tmp", "tmp", "03/07/10 14:05:09",
+                                    "/home/user/projects/tree/d" + std::to_string(i / 15) + "/", 4096, {});
     }
 }
 
@@ -23,8 +23,8 @@ void RemoveAllAtOnce(benchmark::State& state) {
         FillTable(appData, nRows);
         const std::vector<bool> arrRemove(static_cast<std::size_t>(nRows), true);
         state.ResumeTiming();
-        appData.RemoveResults(arrRemove);
-        benchmark::DoNotOptimize(appData.ResultCount());
+        appData.m_results.RemoveRows(arrRemove);
+        benchmark::DoNotOptimize(appData.m_results.RowCount());
     }
 }
 
@@ -35,10 +35,10 @@ void RemoveOneByOne(benchmark::State& state) {
         state.PauseTiming();
         FillTable(appData, nRows);
         state.ResumeTiming();
-        while (appData.ResultCount() > 0) {
-            appData.RemoveResult(0);
+        while (appData.m_results.RowCount() > 0) {
+            appData.m_results.RemoveRow(0);
         }
-        benchmark::DoNotOptimize(appData.ResultCount());
+        benchmark::DoNotOptimize(appData.m_results.RowCount());
     }
 }
 

@@ -25,11 +25,11 @@ void PathIndex(benchmark::State& state) {
             const std::string strFolder = FolderOf(i), strName = NameOf(i);
             const auto hash = CResultPathIndex::HashName(CResultPathIndex::HashFolder(strFolder), strName);
             if (!index.Contains(hash, strFolder, strName)) {
-                appData.AppendResult(strName, "txt", "", strFolder, 0, {});
-                index.Add(hash, appData.ResultCount() - 1);
+                appData.m_results.AppendRow(strName, "txt", "", strFolder, 0, {});
+                index.Add(hash, appData.m_results.RowCount() - 1);
             }
         }
-        benchmark::DoNotOptimize(appData.ResultCount());
+        benchmark::DoNotOptimize(appData.m_results.RowCount());
     }
     state.SetItemsProcessed(state.iterations() * ROWS);
 }
@@ -41,10 +41,10 @@ void StringSetBaseline(benchmark::State& state) {
         for (int i = 0; i < ROWS; ++i) {
             const std::string strFolder = FolderOf(i), strName = NameOf(i);
             if (paths.insert(strFolder + strName).second) {
-                appData.AppendResult(strName, "txt", "", strFolder, 0, {});
+                appData.m_results.AppendRow(strName, "txt", "", strFolder, 0, {});
             }
         }
-        benchmark::DoNotOptimize(appData.ResultCount());
+        benchmark::DoNotOptimize(appData.m_results.RowCount());
     }
     state.SetItemsProcessed(state.iterations() * ROWS);
 }

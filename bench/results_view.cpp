@@ -50,7 +50,7 @@ void FillTable(CAppData& appData) {
                                       std::string(pick(WORDS)) + std::to_string(i / 40) + "/";
         const int nSizeBits = sizeBits(random);
         const std::uint64_t nSize = random() % (std::uint64_t{1} << nSizeBits);
-        appData.AppendResult(strName, strType, StampDateText(stamp(random)), strFolder, nSize, {});
+        appData.m_results.AppendRow(strName, strType, StampDateText(stamp(random)), strFolder, nSize, {});
     }
 }
 

@@ -18,9 +18,9 @@ void CDelEntriesThread::Run() {
     StartProgressClock();
     // Rows are removed once at the end, where the windows are not reading the table: removing them one
     // by one would cost the whole table per deleted file.
-    std::vector<bool> arrDeleted(static_cast<std::size_t>(m_pAppData->ResultCount()), false);
+    std::vector<bool> arrDeleted(static_cast<std::size_t>(m_pAppData->m_results.RowCount()), false);
     DeleteMarkedRows(arrDeleted);
-    m_pHost->ChangeResults([this, &arrDeleted] { m_pAppData->RemoveResults(arrDeleted); });
+    m_pHost->ChangeResults([this, &arrDeleted] { m_pAppData->m_results.RemoveRows(arrDeleted); });
     m_pHost->PostWorkerMessage(WM_WORKER_PROGRESS);
     m_pHost->PostWorkerMessage(WM_WORKER_DONE);
     ReturnToIdle();
@@ -31,20 +31,21 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
     RecordedFileRemover remover;
     const auto fnDelete =
         m_nMode == MOVE_TO_TRASH ? &RecordedFileRemover::MoveToTrash : &RecordedFileRemover::Remove;
-    for (std::size_t nRow = 0; nRow < arrDeleted.size(); ++nRow) {
+    const CResultTable& results = m_pAppData->m_results;
+    const auto nRows = static_cast<std::int32_t>(arrDeleted.size());
+    for (std::int32_t nRow = 0; nRow < nRows; ++nRow) {
         if (ShouldStop()) {
             return;
         }
-        if (m_pAppData->m_arrMarks[nRow] == 0) {
+        if (results.Mark(nRow) == 0) {
             continue;
         }
-        const int nCause =
-            (remover.*fnDelete)(m_pAppData->m_arrFolders[nRow], m_pAppData->m_arrLocationLengths[nRow],
-                                m_pAppData->m_arrNames[nRow], m_pAppData->m_arrIdentities[nRow]);
+        const int nCause = (remover.*fnDelete)(results.Folder(nRow), results.LocationLength(nRow),
+                                               results.Name(nRow), results.Identity(nRow));
         if (nCause == 0) {
             arrDeleted[nRow] = true;
             Increment(m_nDeleted);
-        } else if (!SkipFailure(static_cast<std::int32_t>(nRow), nCause)) {
+        } else if (!SkipFailure(nRow, nCause)) {
             Stop();
             return;
         }
@@ -53,7 +54,7 @@ void CDelEntriesThread::DeleteMarkedRows(std::vector<bool>& arrDeleted) {
 }
 
 bool CDelEntriesThread::SkipFailure(std::int32_t nRow, int nCause) {
-    const std::string strPath = m_pAppData->m_arrFolders[nRow] + m_pAppData->m_arrNames[nRow];
+    const std::string strPath = m_pAppData->m_results.Folder(nRow) + m_pAppData->m_results.Name(nRow);
     const char* pszWhat = m_nMode == MOVE_TO_TRASH ? "moved to the trash" : "deleted";
     const std::string strText = "File  \"" + strPath + "\" cannot be " + pszWhat + ".";
     m_pHost->ReportFailure(strText, nCause);

@@ -24,9 +24,10 @@ std::uint32_t HighBits(std::uint64_t hash) {
 
 } // namespace
 
-CResultPathIndex::CResultPathIndex(const CAppData& appData) : m_appData(appData), m_arrSlots(INITIAL_SLOTS) {
-    for (std::int32_t nRow = 0; nRow < appData.ResultCount(); ++nRow) {
-        Add(HashName(HashFolder(appData.m_arrFolders[nRow]), appData.m_arrNames[nRow]), nRow);
+CResultPathIndex::CResultPathIndex(const CAppData& appData)
+    : m_results(appData.m_results), m_arrSlots(INITIAL_SLOTS) {
+    for (std::int32_t nRow = 0; nRow < m_results.RowCount(); ++nRow) {
+        Add(HashName(HashFolder(m_results.Folder(nRow)), m_results.Name(nRow)), nRow);
     }
 }
 
@@ -49,9 +50,9 @@ bool CResultPathIndex::Contains(PathHash hash, std::string_view folder, std::str
         if (slot.m_nRowPlusOne == 0) {
             return false;
         }
-        const std::size_t nRow = slot.m_nRowPlusOne - 1;
-        if (slot.m_nHashHigh == HighBits(hash) && m_appData.m_arrNames[nRow] == name &&
-            m_appData.m_arrFolders[nRow] == folder) {
+        const auto nRow = static_cast<std::int32_t>(slot.m_nRowPlusOne - 1);
+        if (slot.m_nHashHigh == HighBits(hash) && m_results.Name(nRow) == name &&
+            m_results.Folder(nRow) == folder) {
             return true;
         }
     }
@@ -80,9 +81,8 @@ void CResultPathIndex::Grow() {
     arrOld.swap(m_arrSlots);
     for (const Slot& slot : arrOld) {
         if (slot.m_nRowPlusOne != 0) {
-            const std::size_t nRow = slot.m_nRowPlusOne - 1;
-            Insert(HashName(HashFolder(m_appData.m_arrFolders[nRow]), m_appData.m_arrNames[nRow]),
-                   static_cast<std::int32_t>(nRow));
+            const auto nRow = static_cast<std::int32_t>(slot.m_nRowPlusOne - 1);
+            Insert(HashName(HashFolder(m_results.Folder(nRow)), m_results.Name(nRow)), nRow);
         }
     }
 }

@@ -42,7 +42,7 @@ private:
     void Insert(PathHash hash, std::int32_t nRow);
     void Grow();
 
-    const CAppData& m_appData;
+    const CResultTable& m_results;
     std::vector<Slot> m_arrSlots;
     std::size_t m_nCount = 0;
 };

@@ -62,7 +62,7 @@ void CScanEntriesThread::Run() {
         if (WalkIsOver()) {
             break;
         }
-        if (!m_paths && (&strLocation != &m_arrLocations.front() || m_pAppData->ResultCount() > 0)) {
+        if (!m_paths && (&strLocation != &m_arrLocations.front() || m_pAppData->m_results.RowCount() > 0)) {
             m_paths.emplace(*m_pAppData);
         }
         WalkLocation(strLocation);
@@ -380,10 +380,10 @@ void CScanEntriesThread::AcceptFile(const Level& level, std::string_view name, c
     if (!KeepsRows()) {
         return;
     }
-    m_pAppData->AppendResult(std::string(name), std::move(details.m_strType), std::move(strDate), m_strPath,
-                             status.m_nSize, status.m_identity, level.m_nAnchorLength);
+    m_pAppData->m_results.AppendRow(std::string(name), std::move(details.m_strType), std::move(strDate),
+                                    m_strPath, status.m_nSize, status.m_identity, level.m_nAnchorLength);
     if (m_paths) {
-        m_paths->Add(hash, m_pAppData->ResultCount() - 1);
+        m_paths->Add(hash, m_pAppData->m_results.RowCount() - 1);
     }
 }
 

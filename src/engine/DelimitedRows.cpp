@@ -66,13 +66,13 @@ std::array<std::string_view, RESULT_COLUMN_COUNT> ListedFields(const ListedFile&
 }
 
 ListedFile ListedResultRow(const CAppData& appData, std::int32_t nRow) {
-    const auto i = static_cast<std::size_t>(nRow);
+    const CResultTable& results = appData.m_results;
     return {static_cast<std::int64_t>(nRow) + 1,
-            appData.m_arrNames[i],
-            appData.m_arrTypes[i],
-            appData.m_arrFolders[i],
-            appData.m_arrSizes[i],
-            appData.m_arrDates[i]};
+            results.Name(nRow),
+            results.Type(nRow),
+            results.Folder(nRow),
+            results.Size(nRow),
+            results.Date(nRow)};
 }
 
 std::string DelimitedHeading(RowDelimiting nDelimiting) {

@@ -4,7 +4,7 @@
 
 CriteriaVerdict PrepareSearch(CAppData& appData, const SearchFormValues& form, SearchCriteria& criteria) {
     appData.m_nFoundCount = 0;
-    appData.ClearResults();
+    appData.m_results.Clear();
     const CriteriaVerdict verdict = ComputeCriteria(form, criteria);
     if (verdict != CriteriaVerdict::Accepted) {
         return verdict;

@@ -84,15 +84,15 @@ std::string ResultCellText(const CAppData& appData, std::int32_t nRow, int nColu
     case 0:
         return std::to_string(static_cast<std::int64_t>(nRow) + 1);
     case 1:
-        return appData.m_arrNames[nRow];
+        return appData.m_results.Name(nRow);
     case 2:
-        return appData.m_arrTypes[nRow];
+        return appData.m_results.Type(nRow);
     case 3:
-        return appData.m_arrFolders[nRow];
+        return appData.m_results.Folder(nRow);
     case 4:
-        return std::to_string(appData.m_arrSizes[nRow]);
+        return std::to_string(appData.m_results.Size(nRow));
     case 5:
-        return appData.m_arrDates[nRow];
+        return appData.m_results.Date(nRow);
     default:
         return {};
     }

@@ -22,7 +22,7 @@ std::string Written(const CAppData& appData, FindRequest::Format nFormat) {
         WriteTable(pOut, appData);
     } else {
         WriteHeading(pOut, nFormat);
-        for (std::int32_t nRow = 0; nRow < appData.ResultCount(); ++nRow) {
+        for (std::int32_t nRow = 0; nRow < appData.m_results.RowCount(); ++nRow) {
             WriteRow(pOut, ListedResultRow(appData, nRow), nFormat);
         }
     }
@@ -35,8 +35,8 @@ std::string Written(const CAppData& appData, FindRequest::Format nFormat) {
 class WrittenResults : public testing::Test {
 protected:
     WrittenResults() {
-        m_appData.AppendResult("plain.txt", "txt", "03/07/10 14:05:09", "/data/", 12, {});
-        m_appData.AppendResult("a,b \"c\"\td\xff", "", "", "/x\\y/", 18446744073709551615ULL, {});
+        m_appData.m_results.AppendRow("plain.txt", "txt", "03/07/10 14:05:09", "/data/", 12, {});
+        m_appData.m_results.AppendRow("a,b \"c\"\td\xff", "", "", "/x\\y/", 18446744073709551615ULL, {});
         m_appData.m_nFoundCount = 5;
     }
     CAppData m_appData;

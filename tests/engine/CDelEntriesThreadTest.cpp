@@ -4,6 +4,7 @@
 #include "EnvironmentScope.h"
 #include "ProcessRun.h"
 #include "RecordingWorkerHost.h"
+#include "ResultColumn.h"
 #include "TempTree.h"
 #include "app/FailureCause.h"
 #include "app/PromptCodes.h"
@@ -72,9 +73,9 @@ protected:
 
     void AddRow(const std::string& strFolder, const std::string& strName, const struct statx& facts,
                 std::size_t nLocationLength, bool bMarked) {
-        m_appData.AppendResult(strName, "", "", strFolder, facts.stx_size, StatxIdentity(facts),
-                               static_cast<std::uint32_t>(nLocationLength));
-        m_appData.m_arrMarks.back() = bMarked ? 1 : 0;
+        m_appData.m_results.AppendRow(strName, "", "", strFolder, facts.stx_size, StatxIdentity(facts),
+                                      static_cast<std::uint32_t>(nLocationLength));
+        m_appData.m_results.SetMark(m_appData.m_results.RowCount() - 1, bMarked ? 1 : 0);
         m_nMarked += bMarked ? 1 : 0;
     }
 
@@ -86,7 +87,7 @@ protected:
         m_pWorker->Join();
     }
 
-    std::vector<std::string> Names() const { return m_appData.m_arrNames; }
+    std::vector<std::string> Names() const { return ResultColumn(m_appData.m_results, &CResultTable::Name); }
 
     // The causes of the failures reported, in order.
     std::vector<int> FailureCauses() const {
@@ -116,7 +117,7 @@ TEST_F(DeleteTest, DeletesTheMarkedFilesAndRemovesTheirRowsOnly) {
     Delete();
 
     EXPECT_EQ(Names(), std::vector<std::string>{"keep"});
-    EXPECT_EQ(m_appData.m_arrMarks, std::vector<std::int32_t>{0});
+    EXPECT_EQ(ResultColumn(m_appData.m_results, &CResultTable::Mark), std::vector<std::int32_t>{0});
     EXPECT_FALSE(Exists(m_tree.Path("a")) || Exists(m_tree.Path("b")) || Exists(m_tree.Path("c")));
     EXPECT_TRUE(Exists(m_tree.Path("keep")));
     EXPECT_EQ(m_pWorker->DeletedCount(), 3);
@@ -142,7 +143,7 @@ TEST_F(DeleteTest, AFailureAnsweredSkipKeepsItsMarkedRowAndGoesOn) {
     Delete();
 
     EXPECT_EQ(Names(), std::vector<std::string>{"gone"});
-    EXPECT_EQ(m_appData.m_arrMarks, std::vector<std::int32_t>{1});
+    EXPECT_EQ(ResultColumn(m_appData.m_results, &CResultTable::Mark), std::vector<std::int32_t>{1});
     EXPECT_FALSE(Exists(m_tree.Path("fine")));
     const std::vector<Event> arrEvents = m_host.Events();
     const auto prompt = std::find_if(arrEvents.begin(), arrEvents.end(),
@@ -189,7 +190,7 @@ TEST_P(DeleteFailures, FollowTheRememberedAnswer) {
 
     EXPECT_EQ(m_host.EventsOf("choice").size(), GetParam().m_nPrompts);
     EXPECT_EQ(m_host.EventsOf("failure").size(), GetParam().m_nFailures);
-    EXPECT_EQ(m_appData.ResultCount(), static_cast<std::int32_t>(4 + GetParam().m_nSurvivors));
+    EXPECT_EQ(m_appData.m_results.RowCount(), static_cast<std::int32_t>(4 + GetParam().m_nSurvivors));
     EXPECT_EQ(Exists(m_tree.Path("ok1")), GetParam().m_nSurvivors > 0);
 }
 
@@ -221,7 +222,7 @@ TEST_F(DeleteTest, AFileReplacedSinceTheSearchIsNotDeleted) {
 
     EXPECT_TRUE(Exists(m_tree.Path("swapped")));
     EXPECT_EQ(FailureCauses(), std::vector<int>{FAILURE_NOT_AS_LISTED});
-    EXPECT_EQ(m_appData.ResultCount(), 1);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 1);
 }
 
 TEST_F(DeleteTest, AFolderSwappedForALinkElsewhereLeavesTheOutsideFileAlone) {
@@ -395,7 +396,7 @@ TEST_P(DeleteWithoutBirthTime, RefusesAFileChangedSinceTheSearch) {
     }
     const std::string strPath = m_tree.AddFile("ext4/victim");
     AddRow("ext4/victim", true, "ext4");
-    const FileIdentity listed = m_appData.m_arrIdentities.back();
+    const FileIdentity listed = m_appData.m_results.Identity(m_appData.m_results.RowCount() - 1);
     ASSERT_EQ(FactsOf(AT_FDCWD, strPath).stx_mask & STATX_BTIME, 0u) << "this file system keeps birth times";
 
     ASSERT_TRUE(ChangeUntilStamped(strPath, [&] { GetParam().m_fnChange(strPath); }));
@@ -472,7 +473,7 @@ TEST_F(TrashModeTest, MovesTheMarkedFilesToTheTrashAndAsksAboutAFailureAsDeletin
     Delete();
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"keep", "gone"}));
-    EXPECT_EQ(m_appData.m_arrMarks, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(ResultColumn(m_appData.m_results, &CResultTable::Mark), (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(m_pWorker->DeletedCount(), 2);
     EXPECT_EQ(m_pWorker->TotalCount(), 3);
     EXPECT_FALSE(Exists(m_tree.Path("work/a")) || Exists(m_tree.Path("work/b")));

@@ -10,8 +10,8 @@ CResultPathIndex::PathHash HashOf(const std::string& strFolder, const std::strin
 
 void AddRow(CAppData& appData, CResultPathIndex& index, const std::string& strFolder,
             const std::string& strName) {
-    appData.AppendResult(strName, "", "", strFolder, 0, {});
-    index.Add(HashOf(strFolder, strName), appData.ResultCount() - 1);
+    appData.m_results.AppendRow(strName, "", "", strFolder, 0, {});
+    index.Add(HashOf(strFolder, strName), appData.m_results.RowCount() - 1);
 }
 
 TEST(CResultPathIndex, FindsEveryAddedPathAcrossGrowthAndNoOther) {
@@ -36,7 +36,7 @@ TEST(CResultPathIndex, AChildFolderHashesLikeItsWholeText) {
 
 TEST(CResultPathIndex, IndexesTheRowsTheTableAlreadyHolds) {
     CAppData appData;
-    appData.AppendResult("x.txt", "txt", "", "/data/", 1, {});
+    appData.m_results.AppendRow("x.txt", "txt", "", "/data/", 1, {});
     const CResultPathIndex index(appData);
     EXPECT_TRUE(index.Contains(HashOf("/data/", "x.txt"), "/data/", "x.txt"));
     EXPECT_FALSE(index.Contains(HashOf("/data/", "X.txt"), "/data/", "X.txt"))

@@ -56,8 +56,8 @@ std::vector<std::string> Sorted(std::vector<std::string> arrTexts) {
 
 std::vector<std::string> RowPaths(const CAppData& appData) {
     std::vector<std::string> arrPaths;
-    for (std::int32_t i = 0; i < appData.ResultCount(); ++i) {
-        arrPaths.push_back(appData.m_arrFolders[i] + appData.m_arrNames[i]);
+    for (std::int32_t i = 0; i < appData.m_results.RowCount(); ++i) {
+        arrPaths.push_back(appData.m_results.Folder(i) + appData.m_results.Name(i));
     }
     return arrPaths;
 }
@@ -145,18 +145,18 @@ TEST_F(ScanTest, RowsCarryTheFactsOfTheMatchingFilesOnly) {
 
     Search({m_tree.Root()}, criteria);
 
-    ASSERT_EQ(m_appData.ResultCount(), 1);
-    EXPECT_EQ(m_appData.m_arrNames[0], "Report.TXT");
-    EXPECT_EQ(m_appData.m_arrTypes[0], "txt");
-    EXPECT_EQ(m_appData.m_arrFolders[0], m_tree.Root() + "/keep/");
-    EXPECT_EQ(m_appData.m_arrSizes[0], 2048u);
-    EXPECT_EQ(m_appData.m_arrDates[0], StampDateText(1600000000));
-    EXPECT_EQ(m_appData.m_arrMarks[0], 0);
+    ASSERT_EQ(m_appData.m_results.RowCount(), 1);
+    EXPECT_EQ(m_appData.m_results.Name(0), "Report.TXT");
+    EXPECT_EQ(m_appData.m_results.Type(0), "txt");
+    EXPECT_EQ(m_appData.m_results.Folder(0), m_tree.Root() + "/keep/");
+    EXPECT_EQ(m_appData.m_results.Size(0), 2048u);
+    EXPECT_EQ(m_appData.m_results.Date(0), StampDateText(1600000000));
+    EXPECT_EQ(m_appData.m_results.Mark(0), 0);
     struct statx facts {};
     ASSERT_EQ(statx(AT_FDCWD, m_tree.Path("keep/Report.TXT").c_str(), 0, STATX_IDENTITY_MASK, &facts), 0);
-    EXPECT_EQ(m_appData.m_arrIdentities[0], StatxIdentity(facts));
-    EXPECT_EQ(m_appData.m_arrIdentities[0].m_nInode, facts.stx_ino);
-    EXPECT_EQ(m_appData.m_arrIdentities[0].m_nKind, static_cast<std::uint32_t>(S_IFREG));
+    EXPECT_EQ(m_appData.m_results.Identity(0), StatxIdentity(facts));
+    EXPECT_EQ(m_appData.m_results.Identity(0).m_nInode, facts.stx_ino);
+    EXPECT_EQ(m_appData.m_results.Identity(0).m_nKind, static_cast<std::uint32_t>(S_IFREG));
     EXPECT_EQ(m_pWorker->ProcessedCount(), 4);
     EXPECT_EQ(m_pWorker->FoundCount(), 1);
     EXPECT_EQ(m_appData.m_nFoundCount, 1);
@@ -179,7 +179,7 @@ TEST_F(ScanTest, OverlappingLocationsListEachFileOnceAndCountItOnce) {
 TEST_F(ScanTest, AFileARowAlreadyHoldsIsNeitherListedAgainNorCounted) {
     m_tree.AddFile("old.txt");
     m_tree.AddFile("new.txt");
-    m_appData.AppendResult("old.txt", "txt", "", m_tree.Root() + "/", 0, {});
+    m_appData.m_results.AppendRow("old.txt", "txt", "", m_tree.Root() + "/", 0, {});
 
     Search({m_tree.Root()});
 
@@ -200,9 +200,9 @@ TEST_F(ScanTest, HiddenEntriesAreSearchedAndAFileInItsNamesakeFolderGetsThatFold
     std::sort(arrPaths.begin(), arrPaths.end());
     EXPECT_EQ(arrPaths, (std::vector<std::string>{m_tree.Path(".config/settings.ini"), m_tree.Path(".hidden"),
                                                   m_tree.Path("a/a")}));
-    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
-        if (m_appData.m_arrNames[i] == "a") {
-            EXPECT_EQ(m_appData.m_arrFolders[i], m_tree.Root() + "/a/");
+    for (std::int32_t i = 0; i < m_appData.m_results.RowCount(); ++i) {
+        if (m_appData.m_results.Name(i) == "a") {
+            EXPECT_EQ(m_appData.m_results.Folder(i), m_tree.Root() + "/a/");
         }
     }
 }
@@ -226,10 +226,10 @@ TEST_P(ScanLinkTest, ALinkBelowALocationIsListedAsItselfAndNeverEntered) {
 
     EXPECT_EQ(Sorted(Paths()),
               (std::vector<std::string>{m_tree.Path("data/file.txt"), m_tree.Path("data/link")}));
-    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
-        if (m_appData.m_arrNames[i] == "link") {
-            EXPECT_EQ(m_appData.m_arrSizes[i], strTarget.size()) << "the link's own status";
-            EXPECT_EQ(m_appData.m_arrIdentities[i].m_nKind, static_cast<std::uint32_t>(S_IFLNK));
+    for (std::int32_t i = 0; i < m_appData.m_results.RowCount(); ++i) {
+        if (m_appData.m_results.Name(i) == "link") {
+            EXPECT_EQ(m_appData.m_results.Size(i), strTarget.size()) << "the link's own status";
+            EXPECT_EQ(m_appData.m_results.Identity(i).m_nKind, static_cast<std::uint32_t>(S_IFLNK));
         }
     }
     EXPECT_TRUE(m_pWorker->SearchedEverything());
@@ -248,7 +248,7 @@ TEST_F(ScanTest, ALocationThatIsALinkIsFollowed) {
     Search({m_tree.Path("named")});
 
     EXPECT_EQ(Paths(), std::vector<std::string>{m_tree.Path("named/inside.txt")});
-    EXPECT_EQ(m_appData.m_arrLocationLengths[0], m_tree.Path("named/").size());
+    EXPECT_EQ(m_appData.m_results.LocationLength(0), m_tree.Path("named/").size());
 }
 
 TEST_F(ScanTest, FollowingLinksWalksEveryFolderOnceAndNeverLoops) {
@@ -262,13 +262,13 @@ TEST_F(ScanTest, FollowingLinksWalksEveryFolderOnceAndNeverLoops) {
 
     // The loop reaches the tree's root once; shared/ is walked through whichever way comes first.
     std::vector<std::string> arrNames;
-    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
-        arrNames.push_back(m_appData.m_arrNames[i]);
+    for (std::int32_t i = 0; i < m_appData.m_results.RowCount(); ++i) {
+        arrNames.push_back(m_appData.m_results.Name(i));
     }
     EXPECT_EQ(Sorted(arrNames), (std::vector<std::string>{"file.txt", "s.txt"}));
-    for (std::int32_t i = 0; i < m_appData.ResultCount(); ++i) {
-        if (m_appData.m_arrNames[i] == "s.txt") {
-            EXPECT_GT(m_appData.m_arrLocationLengths[i], m_tree.Path("data/").size())
+    for (std::int32_t i = 0; i < m_appData.m_results.RowCount(); ++i) {
+        if (m_appData.m_results.Name(i) == "s.txt") {
+            EXPECT_GT(m_appData.m_results.LocationLength(i), m_tree.Path("data/").size())
                 << "a deletion reaches it through the link the walk followed";
         }
     }
@@ -284,7 +284,7 @@ TEST_F(ScanTest, OneFileSystemStaysOffAnotherMountedFileSystem) {
 
     Search({m_tree.Path("data")}, {}, WalkOptions{false, true});
     const std::vector<std::string> arrOneFileSystem = Paths();
-    m_appData.ClearResults();
+    m_appData.m_results.Clear();
     Search({m_tree.Path("data")});
     const std::vector<std::string> arrEveryFileSystem = Sorted(Paths());
     umount(m_tree.Path("data/mounted").c_str());
@@ -338,9 +338,9 @@ TEST_F(ScanTest, ANameThatIsNotUtf8IsFoundWithItsBytes) {
 
     Search({m_tree.Root()}, criteria);
 
-    ASSERT_EQ(m_appData.ResultCount(), 1);
-    EXPECT_EQ(m_appData.m_arrNames[0], strName);
-    EXPECT_EQ(m_appData.m_arrTypes[0], "txt");
+    ASSERT_EQ(m_appData.m_results.RowCount(), 1);
+    EXPECT_EQ(m_appData.m_results.Name(0), strName);
+    EXPECT_EQ(m_appData.m_results.Type(0), "txt");
 }
 
 TEST_F(ScanTest, TheMatchPastTheLimitWarnsOnceAndEndsTheWalkAtTheLimit) {
@@ -352,7 +352,7 @@ TEST_F(ScanTest, TheMatchPastTheLimitWarnsOnceAndEndsTheWalkAtTheLimit) {
 
     Search({m_tree.Root(), m_tree.Path("missing")});
 
-    EXPECT_EQ(m_appData.ResultCount(), CScanEntriesThread::RESULT_LIMIT);
+    EXPECT_EQ(m_appData.m_results.RowCount(), CScanEntriesThread::RESULT_LIMIT);
     EXPECT_EQ(m_appData.m_nFoundCount, CScanEntriesThread::RESULT_LIMIT);
     EXPECT_EQ(m_pWorker->FoundCount(), CScanEntriesThread::RESULT_LIMIT + 1);
     EXPECT_EQ(m_pWorker->ProcessedCount(), CScanEntriesThread::RESULT_LIMIT + 1);
@@ -376,7 +376,7 @@ TEST_F(ScanTest, ASetLimitEndsTheWalkThereAndEveryFileIsHandedOnAsItIsFound) {
     m_pWorker->Start(&m_host);
     m_pWorker->Join();
 
-    EXPECT_EQ(m_appData.ResultCount(), 5);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 5);
     EXPECT_FALSE(m_pWorker->SearchedEverything());
     EXPECT_EQ(m_host.m_arrListedNumbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(m_host.m_arrListed, Paths());
@@ -396,7 +396,7 @@ TEST_F(ScanTest, NamesOnlyListsTheSameFilesAndReadsStatusesOnlyForSizeOrDate) {
     const std::vector<std::string> arrFull = Paths();
 
     const auto namesOnly = [this](const SearchCriteria& criteria) {
-        m_appData.ClearResults();
+        m_appData.m_results.Clear();
         m_appData.m_arrLocations = {m_tree.Root()};
         m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria);
         m_pWorker->SetNamesOnly(true);
@@ -405,17 +405,17 @@ TEST_F(ScanTest, NamesOnlyListsTheSameFilesAndReadsStatusesOnlyForSizeOrDate) {
     };
     namesOnly(byType);
     EXPECT_EQ(Paths(), arrFull);
-    ASSERT_EQ(m_appData.ResultCount(), 6);
-    EXPECT_EQ(m_appData.m_arrDates[0], "");
-    EXPECT_EQ(m_appData.m_arrSizes[0], 0u);
-    EXPECT_EQ(m_appData.m_arrTypes[0], "txt");
+    ASSERT_EQ(m_appData.m_results.RowCount(), 6);
+    EXPECT_EQ(m_appData.m_results.Date(0), "");
+    EXPECT_EQ(m_appData.m_results.Size(0), 0u);
+    EXPECT_EQ(m_appData.m_results.Type(0), "txt");
 
     SearchCriteria bySize = byType;
     bySize.m_nSizeMode = SearchCriteria::SIZE_MORE;
     bySize.m_nSizeFrom = 1024;
     namesOnly(bySize);
-    EXPECT_EQ(m_appData.ResultCount(), 4) << "small.txt and the link are too small";
-    EXPECT_EQ(m_appData.m_arrSizes[0], 2048u);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 4) << "small.txt and the link are too small";
+    EXPECT_EQ(m_appData.m_results.Size(0), 2048u);
 }
 
 // Rows only streamed are not kept where one location cannot repeat them; with several, a later location
@@ -426,7 +426,7 @@ TEST_F(ScanTest, StreamOnlyKeepsNoRowsForOneLocationAndListsOverlapsOnce) {
     }
     const auto streamed = [this](std::vector<std::string> arrLocations) {
         m_host.m_arrListed.clear();
-        m_appData.ClearResults();
+        m_appData.m_results.Clear();
         m_appData.m_arrLocations = std::move(arrLocations);
         m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{});
         m_pWorker->SetStreamOnly(true);
@@ -435,13 +435,13 @@ TEST_F(ScanTest, StreamOnlyKeepsNoRowsForOneLocationAndListsOverlapsOnce) {
     };
 
     streamed({m_tree.Root()});
-    EXPECT_EQ(m_appData.ResultCount(), 0);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 0);
     EXPECT_EQ(m_appData.m_nFoundCount, 3);
     EXPECT_EQ(Sorted(m_host.m_arrListed),
               Sorted({m_tree.Path("a/1.txt"), m_tree.Path("a/b/2.txt"), m_tree.Path("3.txt")}));
 
     streamed({m_tree.Path("a"), m_tree.Root()});
-    EXPECT_EQ(m_appData.ResultCount(), 3);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 3);
     EXPECT_EQ(Sorted(m_host.m_arrListed), Sorted(Paths()));
 }
 
@@ -555,7 +555,7 @@ TEST_F(ScanTest, AStopMidWalkKeepsTheRowsSoFarAndSkipsTheMissingLocationPass) {
 
     m_host.RunStoppingAt(*m_pWorker, 3);
 
-    EXPECT_EQ(m_appData.ResultCount(), 3);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 3);
     EXPECT_EQ(m_appData.m_nFoundCount, 3);
     EXPECT_EQ(m_pWorker->ProcessedCount(), 3);
     EXPECT_TRUE(m_host.EventsOf("choice").empty());
@@ -580,7 +580,7 @@ TEST_F(ScanTest, APausedWorkerExaminesNothingUntilResumed) {
     m_pWorker->Join();
 
     EXPECT_EQ(m_pWorker->ProcessedCount(), 2);
-    EXPECT_EQ(m_appData.ResultCount(), 2);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 2);
 }
 
 TEST_F(ScanTest, ALocationAddedAfterTheWorkerIsMadeIsNotWalked) {

@@ -34,8 +34,8 @@ TEST(DelimitedFields, CsvQuotesFieldsWithCommasQuotesOrLineBreaks) {
 
 TEST(DelimitedRows, ATableRowKeepsItsNumberAndItsFieldsAsTheListShowsThem) {
     CAppData appData;
-    appData.AppendResult("first.txt", "txt", "03/07/10 14:05:09", "/data/", 12, {});
-    appData.AppendResult("x,\"y\".log", "log", "", "/a b/", 18446744073709551615ULL, {});
+    appData.m_results.AppendRow("first.txt", "txt", "03/07/10 14:05:09", "/data/", 12, {});
+    appData.m_results.AppendRow("x,\"y\".log", "log", "", "/a b/", 18446744073709551615ULL, {});
     EXPECT_EQ(DelimitedHeading(RowDelimiting::CSV), "N,Name,Type,Location,Size,Date\r\n");
     EXPECT_EQ(DelimitedHeading(RowDelimiting::TSV), "N\tName\tType\tLocation\tSize\tDate\n");
     EXPECT_EQ(DelimitedRow(ListedResultRow(appData, 1), RowDelimiting::CSV),

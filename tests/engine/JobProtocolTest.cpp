@@ -15,7 +15,7 @@ TEST(JobProtocol, PrepareSearchEmptiesTheTableFirstThenRefusesTheFormBeforeTheLo
                              {"*.doc", {"/data"}, CriteriaVerdict::Accepted}};
     for (const Case& c : arrCases) {
         CAppData appData;
-        appData.AppendResult("old.doc", "doc", "", "/data/", 1, {});
+        appData.m_results.AppendRow("old.doc", "doc", "", "/data/", 1, {});
         appData.m_nFoundCount = 1;
         appData.m_arrLocations = c.m_arrLocations;
         SearchFormValues form;
@@ -24,7 +24,7 @@ TEST(JobProtocol, PrepareSearchEmptiesTheTableFirstThenRefusesTheFormBeforeTheLo
         SearchCriteria criteria;
 
         EXPECT_EQ(PrepareSearch(appData, form, criteria), c.m_verdict) << c.m_pszPattern;
-        EXPECT_EQ(appData.ResultCount(), 0);
+        EXPECT_EQ(appData.m_results.RowCount(), 0);
         EXPECT_EQ(appData.m_nFoundCount, 0);
     }
     EXPECT_STREQ(CriteriaVerdictText(CriteriaVerdict::NoLocation), "Please select any folder.");

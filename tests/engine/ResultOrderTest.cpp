@@ -48,12 +48,12 @@ struct Row {
 
 void FillTable(CAppData& appData, std::initializer_list<Row> arrRows) {
     for (const Row& row : arrRows) {
-        appData.AppendResult(row.m_pszName, row.m_pszType, row.m_pszDate, "/data/", row.m_nSize, {});
+        appData.m_results.AppendRow(row.m_pszName, row.m_pszType, row.m_pszDate, "/data/", row.m_nSize, {});
     }
 }
 
 std::vector<std::int32_t> TableOrder(const CAppData& appData) {
-    std::vector<std::int32_t> arrOrder(static_cast<std::size_t>(appData.ResultCount()));
+    std::vector<std::int32_t> arrOrder(static_cast<std::size_t>(appData.m_results.RowCount()));
     std::iota(arrOrder.begin(), arrOrder.end(), 0);
     return arrOrder;
 }
@@ -61,7 +61,7 @@ std::vector<std::int32_t> TableOrder(const CAppData& appData) {
 Names NamesIn(const CAppData& appData, const std::vector<std::int32_t>& arrOrder) {
     Names arrNames;
     for (const std::int32_t nRow : arrOrder) {
-        arrNames.push_back(appData.m_arrNames[nRow]);
+        arrNames.push_back(appData.m_results.Name(nRow));
     }
     return arrNames;
 }
@@ -214,7 +214,7 @@ TEST_F(SortFoundFilesTest, SizesDatesAndNamesSortAsValues) {
     AddFile("notes.doc", 10, 1267967109);           // 03/07/10 14:05:09
     AddFile("archive.tar", 4294967295, 1893456000); // 01/01/30 00:00:00
     Search();
-    ASSERT_EQ(m_appData.ResultCount(), 5);
+    ASSERT_EQ(m_appData.m_results.RowCount(), 5);
 
     EXPECT_EQ(SortedNames(m_appData, COLUMN_SIZE, true),
               (Names{"Notes.DOC", "notes.doc", "archive.tar", "four-gib.iso", "five-gib.iso"}));

@@ -53,7 +53,7 @@ void WriteTable(std::FILE* pOut, const CAppData& appData) {
     std::vector<Row> arrRows(1);
     std::copy(RESULT_HEADINGS.begin(), RESULT_HEADINGS.end(), arrRows[0].begin());
     NumberBuffer number{}, size{};
-    for (std::int32_t nRow = 0; nRow < appData.ResultCount(); ++nRow) {
+    for (std::int32_t nRow = 0; nRow < appData.m_results.RowCount(); ++nRow) {
         const auto fields = ListedFields(ListedResultRow(appData, nRow), number, size);
         Row& row = arrRows.emplace_back();
         for (std::size_t c = 0; c < row.size(); ++c) {

@@ -191,12 +191,12 @@ CConsoleWorkerHost::Streams FailureStreams(FindRequest::OnError nOnError) {
 
 int RemoveFound(const FindRequest& request, CAppData& appData) {
     int nExitCode = EXIT_SUCCESS;
-    if (appData.ResultCount() > 0 && !ConfirmRemoval(request, nExitCode)) {
+    if (appData.m_results.RowCount() > 0 && !ConfirmRemoval(request, nExitCode)) {
         return nExitCode;
     }
-    appData.m_arrMarks.assign(appData.m_arrMarks.size(), 1);
+    appData.m_results.SetAllMarks(1);
     BeginJob(appData, CAppData::JOB_DELETE);
-    CDelEntriesThread worker(&appData, appData.ResultCount(),
+    CDelEntriesThread worker(&appData, appData.m_results.RowCount(),
                              request.m_bTrash ? CDelEntriesThread::MOVE_TO_TRASH
                                               : CDelEntriesThread::DELETE_FOR_GOOD);
     const std::string strCountLabel = TextsOf(request).m_pszCountLabel;

@@ -57,7 +57,7 @@ QVariant CResultsModel::headerData(int nSection, Qt::Orientation orientation, in
 
 void CResultsModel::Refresh() {
     beginResetModel();
-    m_arrOrder.resize(static_cast<std::size_t>(m_appData.ResultCount()));
+    m_arrOrder.resize(static_cast<std::size_t>(m_appData.m_results.RowCount()));
     std::iota(m_arrOrder.begin(), m_arrOrder.end(), 0);
     endResetModel();
 }

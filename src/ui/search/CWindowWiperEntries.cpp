@@ -613,9 +613,9 @@ std::vector<std::int32_t> CWindowWiperEntries::SelectedResultRows() const {
 
 void CWindowWiperEntries::CollectMarkedRows() {
     m_arrMarkedRows = SelectedResultRows();
-    std::fill(m_appData.m_arrMarks.begin(), m_appData.m_arrMarks.end(), 0);
+    m_appData.m_results.SetAllMarks(0);
     for (const std::int32_t nRow : m_arrMarkedRows) {
-        m_appData.m_arrMarks[static_cast<std::size_t>(nRow)] = 1;
+        m_appData.m_results.SetMark(nRow, 1);
     }
 }
 
@@ -656,8 +656,7 @@ void CWindowWiperEntries::OnOpenContainingFolder() {
     const std::int32_t nRow =
         bCurrentSelected ? m_pResultsModel->ResultRow(nViewRow) : (arrSelected.empty() ? -1 : arrSelected[0]);
     if (nRow >= 0) {
-        const auto i = static_cast<std::size_t>(nRow);
-        ShowInFileManager(m_appData.m_arrFolders[i], m_appData.m_arrNames[i], this);
+        ShowInFileManager(m_appData.m_results.Folder(nRow), m_appData.m_results.Name(nRow), this);
     }
 }
 
@@ -710,7 +709,7 @@ void CWindowWiperEntries::UpdateResultSelection() {
 QString CWindowWiperEntries::RowsSummary(const std::vector<std::int32_t>& arrRows) const {
     std::uint64_t nBytes = 0;
     for (const std::int32_t nRow : arrRows) {
-        nBytes += m_appData.m_arrSizes[static_cast<std::size_t>(nRow)];
+        nBytes += m_appData.m_results.Size(nRow);
     }
     return QString::fromStdString(FileCountAndSizeText(static_cast<std::int64_t>(arrRows.size()), nBytes));
 }

@@ -31,8 +31,7 @@ QMimeData* ResultPathsMimeData(const CAppData& appData, const std::vector<std::i
     QStringList arrLines;
     QList<QUrl> arrUrls;
     for (const std::int32_t nRow : arrRows) {
-        const auto i = static_cast<std::size_t>(nRow);
-        const std::string strPath = appData.m_arrFolders[i] + appData.m_arrNames[i];
+        const std::string strPath = appData.m_results.Folder(nRow) + appData.m_results.Name(nRow);
         arrLines.append(EngineText(strPath));
         arrUrls.append(ExactFileUrl(strPath));
     }

@@ -32,7 +32,7 @@ public:
     void RefreshResults() override {
         ++m_nRefreshCalls;
         if (m_pAppData != nullptr) {
-            m_arrRefreshes.push_back({m_pAppData->ResultCount(), m_pAppData->m_nRequestedJob});
+            m_arrRefreshes.push_back({m_pAppData->m_results.RowCount(), m_pAppData->m_nRequestedJob});
         }
     }
 
@@ -107,7 +107,7 @@ TEST_F(ProgressWindowTest, ASearchRunsToItsEndAndTheWindowClosesByItself) {
     Start(CAppData::JOB_SEARCH);
 
     ASSERT_TRUE(WaitUntilClosed());
-    EXPECT_EQ(m_appData.ResultCount(), FILE_COUNT);
+    EXPECT_EQ(m_appData.m_results.RowCount(), FILE_COUNT);
     EXPECT_EQ(m_page.m_nRefreshCalls, 1);
     EXPECT_EQ(m_appData.m_nActivity, CAppData::JOB_NONE);
     EXPECT_EQ(m_appData.m_nRequestedJob, CAppData::JOB_NONE);
@@ -139,7 +139,7 @@ TEST_P(ProgressWindowCancel, AsksWithTheWorkerHeldAndOnlyYesStopsIt) {
     EXPECT_EQ(answerer.Seen()[0].m_strTitle, "Warning");
     EXPECT_EQ(answerer.Seen()[0].m_strText, "Do you want to stop searching?");
     EXPECT_EQ(answerer.Seen()[0].m_nTemplate, 101);
-    EXPECT_EQ(m_appData.ResultCount(), GetParam().m_nRows);
+    EXPECT_EQ(m_appData.m_results.RowCount(), GetParam().m_nRows);
     EXPECT_EQ(m_page.m_nRefreshCalls, 1);
 }
 
@@ -163,13 +163,13 @@ TEST_F(ProgressWindowTest, TheExitPathHoldsStopsAndReleasesTheWorker) {
     Start(CAppData::JOB_SEARCH);
     SendToWindow(WM_SUSPEND_WORKER);
     QTest::qWait(100);
-    EXPECT_EQ(m_appData.ResultCount(), 0) << "a held worker examines nothing";
+    EXPECT_EQ(m_appData.m_results.RowCount(), 0) << "a held worker examines nothing";
 
     SendToWindow(WM_STOP_WORKER);
     SendToWindow(WM_RESUME_WORKER);
 
     ASSERT_TRUE(WaitUntilClosed());
-    EXPECT_EQ(m_appData.ResultCount(), 0);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 0);
 }
 
 TEST_F(ProgressWindowTest, GoingWhileTheWorkerWaitsForTheUserInterfaceEndsTheWorker) {
@@ -194,8 +194,8 @@ TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
     EXPECT_FALSE(Line(1202)->isHidden());
     SendToWindow(WM_RESUME_WORKER);
     ASSERT_TRUE(WaitUntilClosed());
-    m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
-    m_page.m_nMarked = m_appData.ResultCount();
+    m_appData.m_results.SetAllMarks(1);
+    m_page.m_nMarked = m_appData.m_results.RowCount();
 
     Start(CAppData::JOB_DELETE);
     SendToWindow(WM_SUSPEND_WORKER);
@@ -205,17 +205,17 @@ TEST_F(ProgressWindowTest, CountLinesFollowTheRunningWorker) {
     EXPECT_EQ(Line(1203)->text(), "Number of deleted files: 0");
     SendToWindow(WM_RESUME_WORKER);
     ASSERT_TRUE(WaitUntilClosed());
-    EXPECT_EQ(m_appData.ResultCount(), 0);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 0);
 }
 
 TEST_F(ProgressWindowTest, TheShrunkTableIsShownInTheStepThatShrinksIt) {
     Start(CAppData::JOB_SEARCH);
     ASSERT_TRUE(WaitUntilClosed());
-    const std::int32_t nFound = m_appData.ResultCount();
+    const std::int32_t nFound = m_appData.m_results.RowCount();
     ASSERT_EQ(nFound, FILE_COUNT);
-    m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 0);
-    m_appData.m_arrMarks[0] = 1;
-    m_appData.m_arrMarks[2] = 1;
+    m_appData.m_results.SetAllMarks(0);
+    m_appData.m_results.SetMark(0, 1);
+    m_appData.m_results.SetMark(2, 1);
     m_page.m_nMarked = 2;
     m_page.m_pAppData = &m_appData;
     Start(CAppData::JOB_DELETE);
@@ -230,9 +230,9 @@ TEST_F(ProgressWindowTest, ADeletionAndATrashMoveAskTheirOwnQuestions) {
     const std::pair<CDelEntriesThread::DeleteMode, const char*> arrCases[] = {
         {CDelEntriesThread::DELETE_FOR_GOOD, "Do you want to terminate deleting?"},
         {CDelEntriesThread::MOVE_TO_TRASH, "Do you want to stop moving files to the trash?"}};
-    m_appData.AppendResult("x", "", "", m_tree.Root() + "/", 0, {});
+    m_appData.m_results.AppendRow("x", "", "", m_tree.Root() + "/", 0, {});
     for (const auto& [nMode, pszQuestion] : arrCases) {
-        m_appData.m_arrMarks[0] = 1;
+        m_appData.m_results.SetMark(0, 1);
         m_page.m_nMarked = 1;
         m_page.m_nMode = nMode;
         BoxAnswerer answerer;
@@ -244,7 +244,7 @@ TEST_F(ProgressWindowTest, ADeletionAndATrashMoveAskTheirOwnQuestions) {
         ASSERT_TRUE(answerer.WaitForAnswers(1));
         EXPECT_EQ(answerer.Seen()[0].m_strText, pszQuestion);
         ASSERT_TRUE(WaitUntilClosed());
-        EXPECT_EQ(m_appData.ResultCount(), 1) << "stopped before the first row";
+        EXPECT_EQ(m_appData.m_results.RowCount(), 1) << "stopped before the first row";
     }
 }
 
@@ -253,14 +253,14 @@ TEST_F(ProgressWindowTest, ATrashMoveCountsTheFilesMovedToTheTrash) {
     const EnvironmentScope dataHome("XDG_DATA_HOME", m_tree.Path("data"));
     Start(CAppData::JOB_SEARCH);
     ASSERT_TRUE(WaitUntilClosed());
-    m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
-    m_page.m_nMarked = m_appData.ResultCount();
+    m_appData.m_results.SetAllMarks(1);
+    m_page.m_nMarked = m_appData.m_results.RowCount();
     m_page.m_nMode = CDelEntriesThread::MOVE_TO_TRASH;
 
     Start(CAppData::JOB_DELETE);
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_EQ(Line(1203)->text(), QStringLiteral("Number of files moved to the trash: %1").arg(FILE_COUNT));
-    EXPECT_EQ(m_appData.ResultCount(), 0);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(m_tree.Path("data/Trash/files/0.tmp")));
     EXPECT_TRUE(std::filesystem::exists(m_tree.Path("data/Trash/info/299.tmp.trashinfo")));
 }
@@ -307,8 +307,8 @@ TEST_P(ProgressWindowFinalCounts, ShowTheWorkersLastCountsUntilTheWindowCloses) 
     if (c.m_nJob == CAppData::JOB_DELETE) {
         Start(CAppData::JOB_SEARCH);
         ASSERT_TRUE(WaitUntilClosed());
-        m_appData.m_arrMarks.assign(m_appData.m_arrMarks.size(), 1);
-        m_page.m_nMarked = m_appData.ResultCount();
+        m_appData.m_results.SetAllMarks(1);
+        m_page.m_nMarked = m_appData.m_results.RowCount();
     }
     if (c.m_nExtraFiles > 0) {
         answerer.Queue(BoxAnswerer::Click(QStringLiteral("Ok")));

@@ -30,9 +30,9 @@ const char* const TIPS[] = {"Number", "File Name", "File Type", "File Location",
 class CustomListTest : public testing::Test {
 protected:
     CustomListTest() {
-        m_appData.AppendResult("a.txt", "txt", "03/07/10 14:05:09", "/home/", 1, {});
-        m_appData.AppendResult("b.txt", "txt", "03/07/10 14:05:09", "/home/", 2, {});
-        m_appData.AppendResult("c.txt", "txt", "03/07/10 14:05:09", "/home/", 3, {});
+        m_appData.m_results.AppendRow("a.txt", "txt", "03/07/10 14:05:09", "/home/", 1, {});
+        m_appData.m_results.AppendRow("b.txt", "txt", "03/07/10 14:05:09", "/home/", 2, {});
+        m_appData.m_results.AppendRow("c.txt", "txt", "03/07/10 14:05:09", "/home/", 3, {});
         m_model.Refresh();
         m_list.setModel(&m_model);
         for (int nColumn = 0; nColumn < m_model.columnCount(); ++nColumn) {
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(CustomListTest, ACellCutShortShowsItsWholeTextAsItsTipAndCutsInTheMiddle) {
     const std::string strFolder = "/home/user/projects/<b>archive</b> of the year two thousand/reports/";
-    m_appData.AppendResult("d.txt", "txt", "03/07/10 14:05:09", strFolder, 4, {});
+    m_appData.m_results.AppendRow("d.txt", "txt", "03/07/10 14:05:09", strFolder, 4, {});
     m_model.Refresh();
     // The end of a path tells most; it stays in view.
     EXPECT_EQ(m_list.textElideMode(), Qt::ElideMiddle);

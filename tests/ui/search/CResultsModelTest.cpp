@@ -27,7 +27,7 @@ protected:
     }
 
     void AddRow(const char* pszName, const char* pszType, std::uint64_t nSize, const char* pszDate) {
-        m_appData.AppendResult(pszName, pszType, pszDate, "/home/user/", nSize, {});
+        m_appData.m_results.AppendRow(pszName, pszType, pszDate, "/home/user/", nSize, {});
     }
 
     QString Cell(int nViewRow, int nColumn) const {
@@ -134,7 +134,7 @@ TEST_F(ResultsModelTest, ResultRowNamesTheFileShownAfterASort) {
     for (int nViewRow = 0; nViewRow < 3; ++nViewRow) {
         const std::int32_t nRow = m_model.ResultRow(nViewRow);
         ASSERT_GE(nRow, 0);
-        EXPECT_EQ(m_appData.m_arrNames[nRow], arrNames[nViewRow]);
+        EXPECT_EQ(m_appData.m_results.Name(nRow), arrNames[nViewRow]);
         EXPECT_EQ(Cell(nViewRow, 0).toInt(), nRow + 1);
     }
     EXPECT_EQ(m_model.ResultRow(3), -1);

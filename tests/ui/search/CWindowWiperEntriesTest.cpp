@@ -171,7 +171,7 @@ TEST_F(SearchPageTest, AllFilesPutsTheDefaultTypeBack) {
 
 TEST_F(SearchPageTest, FindRefusesInOrderAndEmptiesTheResultsFirst) {
     MakeTree();
-    m_appData.AppendResult("old.doc", "doc", "", "/x/", 1, {});
+    m_appData.m_results.AppendRow("old.doc", "doc", "", "/x/", 1, {});
     m_appData.m_nFoundCount = 1;
     Page().RefreshResults();
     ASSERT_EQ(Rows(*Results()).size(), 1u);
