@@ -82,7 +82,7 @@ void CConsoleWorkerHost::WriteNotice(const std::string& strTitle, const std::str
 }
 
 void CConsoleWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
-                                       const std::string& strText, BoxIcon) {
+                                        const std::string& strText, BoxIcon) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     WriteNotice(strTitle, strText, true);
@@ -99,7 +99,7 @@ void CConsoleWorkerHost::ReportFailure(const std::string& strText, int nCause) {
 }
 
 AnswerCode CConsoleWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
-                                        const std::string& strText, BoxIcon, const ChoiceButtons& buttons) {
+                                         const std::string& strText, BoxIcon, const ChoiceButtons& buttons) {
     std::lock_guard lock(m_outputMutex);
     ClearProgress();
     if (strText != m_strReportedText) {
