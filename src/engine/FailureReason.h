@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FailureCause.h"
+#include "platform/FailureCause.h"
 
 #include <string>
 

@@ -20,7 +20,11 @@ constexpr int MAX_ATTEMPTS = 10000;
 // The name in the trash at attempt nAttempt: the file's own, then "name.2", "name.3"... shortened where
 // the .trashinfo name would pass the longest name a folder takes.
 std::string TrashName(const std::string& strName, int nAttempt) {
-    const std::string strCounter = nAttempt == 1 ? "" : "." + std::to_string(nAttempt);
+    // Appended rather than concatenated: GCC 12 sees a false overlap in "." + std::to_string(n).
+    std::string strCounter;
+    if (nAttempt != 1) {
+        strCounter.append(1, '.').append(std::to_string(nAttempt));
+    }
     const std::size_t nRoom = NAME_MAX - INFO_SUFFIX.size() - strCounter.size();
     return strName.substr(0, nRoom) + strCounter;
 }

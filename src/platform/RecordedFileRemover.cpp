@@ -1,6 +1,6 @@
 #include "platform/RecordedFileRemover.h"
 
-#include "app/FailureCause.h"
+#include "platform/FailureCause.h"
 #include "platform/MoveFileToTrash.h"
 #include "platform/StatxIdentity.h"
 

@@ -1,6 +1,6 @@
 #include "platform/TrashLocator.h"
 
-#include "app/FailureCause.h"
+#include "platform/FailureCause.h"
 #include "platform/VolumeTopFolder.h"
 #include "platform/XdgFolders.h"
 

@@ -1,8 +1,8 @@
 #include "CConsoleWorkerHost.h"
 
-#include "app/FailureCause.h"
 #include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
+#include "platform/FailureCause.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,13 +3,13 @@
 #include "CaseName.h"
 #include "EnvironmentScope.h"
 #include "ProcessRun.h"
-#include "RecordingWorkerHost.h"
+#include "CRecordingWorkerHost.h"
 #include "ResultColumn.h"
 #include "TempTree.h"
-#include "app/FailureCause.h"
 #include "app/PromptCodes.h"
 #include "engine/JobProtocol.h"
 #include "engine/WorkerMessages.h"
+#include "platform/FailureCause.h"
 #include "platform/StatxIdentity.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@
 
 namespace {
 
-using Event = RecordingWorkerHost::Event;
+using Event = CRecordingWorkerHost::Event;
 
 bool Exists(const std::string& strPath) {
     struct stat status {};
@@ -100,7 +100,7 @@ protected:
 
     TempTree m_tree;
     CAppData m_appData;
-    RecordingWorkerHost m_host;
+    CRecordingWorkerHost m_host;
     std::unique_ptr<CDelEntriesThread> m_pWorker;
     std::int32_t m_nMarked = 0;
     CDelEntriesThread::DeleteMode m_nMode = CDelEntriesThread::DELETE_FOR_GOOD;

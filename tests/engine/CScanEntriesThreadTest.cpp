@@ -1,7 +1,7 @@
 #include "engine/CScanEntriesThread.h"
 
 #include "CaseName.h"
-#include "RecordingWorkerHost.h"
+#include "CRecordingWorkerHost.h"
 #include "TempTree.h"
 #include "app/PromptCodes.h"
 #include "engine/FileStamp.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using Event = RecordingWorkerHost::Event;
+using Event = CRecordingWorkerHost::Event;
 
 // The files below folder in depth-first order, each folder's entries as readdir lists them. Holds no
 // folder open while it walks a sub-folder, so that it reaches any depth.
@@ -78,7 +78,7 @@ protected:
 
     TempTree m_tree;
     CAppData m_appData;
-    RecordingWorkerHost m_host;
+    CRecordingWorkerHost m_host;
     std::unique_ptr<CScanEntriesThread> m_pWorker;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ResultOrder.h"
 
-#include "RecordingWorkerHost.h"
+#include "CRecordingWorkerHost.h"
 #include "TempTree.h"
 #include "TimeZoneScope.h"
 #include "engine/CScanEntriesThread.h"
@@ -204,7 +204,7 @@ protected:
     TimeZoneScope m_zone;
     TempTree m_tree;
     CAppData m_appData;
-    RecordingWorkerHost m_host;
+    CRecordingWorkerHost m_host;
 };
 
 TEST_F(SortFoundFilesTest, SizesDatesAndNamesSortAsValues) {

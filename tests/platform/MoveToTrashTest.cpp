@@ -5,7 +5,7 @@
 #include "MountedTmpfs.h"
 #include "TempTree.h"
 #include "TimeZoneScope.h"
-#include "app/FailureCause.h"
+#include "platform/FailureCause.h"
 #include "platform/LocalTime.h"
 #include "platform/RecordedFileRemover.h"
 #include "platform/StatxIdentity.h"

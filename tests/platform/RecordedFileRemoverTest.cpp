@@ -1,7 +1,7 @@
 #include "platform/RecordedFileRemover.h"
 
 #include "TempTree.h"
-#include "app/FailureCause.h"
+#include "platform/FailureCause.h"
 #include "platform/StatxIdentity.h"
 
 #include <fcntl.h>

@@ -10,7 +10,7 @@
 
 // A worker host that writes down everything a worker tells it, in order, and answers prompts from a
 // script of answers (ANSWER_CANCEL once the script runs out).
-class RecordingWorkerHost final : public IWorkerHost {
+class CRecordingWorkerHost final : public IWorkerHost {
 public:
     struct Event {
         // "send", "post", "choice", "notice", "failure" (m_nMessage holds the cause) or "refresh".

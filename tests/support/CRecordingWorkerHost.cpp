@@ -1,28 +1,28 @@
-#include "RecordingWorkerHost.h"
+#include "CRecordingWorkerHost.h"
 
 #include "app/PromptCodes.h"
 #include "engine/WorkerMessages.h"
 
-void RecordingWorkerHost::Record(Event event) {
+void CRecordingWorkerHost::Record(Event event) {
     std::lock_guard lock(m_mutex);
     m_arrEvents.push_back(std::move(event));
 }
 
-void RecordingWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
+void CRecordingWorkerHost::SendWorkerMessage(WorkerMessage nMessage) {
     Record({"send", nMessage, {}, {}, 0, {}});
     if (m_onMessage) {
         m_onMessage(nMessage);
     }
 }
 
-void RecordingWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
+void CRecordingWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
     Record({"post", nMessage, {}, {}, 0, {}});
     if (m_onMessage) {
         m_onMessage(nMessage);
     }
 }
 
-AnswerCode RecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
+AnswerCode CRecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
                                           const std::string& strText, BoxIcon nIcon,
                                           const ChoiceButtons& buttons) {
     Record({"choice", 0, strTitle, strText, nIcon, buttons});
@@ -33,28 +33,28 @@ AnswerCode RecordingWorkerHost::AskChoice(const std::string& strTitle, const std
     return m_nAnswersGiven < m_arrAnswers.size() ? m_arrAnswers[m_nAnswersGiven++] : ANSWER_CANCEL;
 }
 
-void RecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
+void CRecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
                                          const std::string& strText, BoxIcon nIcon) {
     Record({"notice", 0, strTitle, strText, nIcon, {}});
 }
 
-void RecordingWorkerHost::ReportFailure(const std::string& strText, int nCause) {
+void CRecordingWorkerHost::ReportFailure(const std::string& strText, int nCause) {
     Record({"failure", nCause, {}, strText, 0, {}});
 }
 
-void RecordingWorkerHost::RefreshResults() {
+void CRecordingWorkerHost::RefreshResults() {
     Record({"refresh", 0, {}, {}, 0, {}});
     if (m_onRefresh) {
         m_onRefresh();
     }
 }
 
-std::vector<RecordingWorkerHost::Event> RecordingWorkerHost::Events() const {
+std::vector<CRecordingWorkerHost::Event> CRecordingWorkerHost::Events() const {
     std::lock_guard lock(m_mutex);
     return m_arrEvents;
 }
 
-std::vector<RecordingWorkerHost::Event> RecordingWorkerHost::EventsOf(const std::string& strKind) const {
+std::vector<CRecordingWorkerHost::Event> CRecordingWorkerHost::EventsOf(const std::string& strKind) const {
     std::vector<Event> arrMatching;
     for (const Event& event : Events()) {
         if (event.m_strKind == strKind) {
@@ -64,7 +64,7 @@ std::vector<RecordingWorkerHost::Event> RecordingWorkerHost::EventsOf(const std:
     return arrMatching;
 }
 
-void RecordingWorkerHost::RunStoppingAt(CWorkerThread& worker, int nNotice) {
+void CRecordingWorkerHost::RunStoppingAt(CWorkerThread& worker, int nNotice) {
     worker.SetProgressInterval(std::chrono::milliseconds(0));
     int nProgress = 0;
     m_onMessage = [&](int nMessage) {
