@@ -1,9 +1,9 @@
 #include "engine/CDelEntriesThread.h"
 
+#include "CRecordingWorkerHost.h"
 #include "CaseName.h"
 #include "EnvironmentScope.h"
 #include "ProcessRun.h"
-#include "CRecordingWorkerHost.h"
 #include "ResultColumn.h"
 #include "TempTree.h"
 #include "app/PromptCodes.h"

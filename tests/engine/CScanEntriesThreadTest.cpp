@@ -1,7 +1,7 @@
 #include "engine/CScanEntriesThread.h"
 
-#include "CaseName.h"
 #include "CRecordingWorkerHost.h"
+#include "CaseName.h"
 #include "TempTree.h"
 #include "app/PromptCodes.h"
 #include "engine/FileStamp.h"

@@ -23,8 +23,8 @@ void CRecordingWorkerHost::PostWorkerMessage(WorkerMessage nMessage) {
 }
 
 AnswerCode CRecordingWorkerHost::AskChoice(const std::string& strTitle, const std::string&,
-                                          const std::string& strText, BoxIcon nIcon,
-                                          const ChoiceButtons& buttons) {
+                                           const std::string& strText, BoxIcon nIcon,
+                                           const ChoiceButtons& buttons) {
     Record({"choice", 0, strTitle, strText, nIcon, buttons});
     if (m_onChoice) {
         m_onChoice();
@@ -34,7 +34,7 @@ AnswerCode CRecordingWorkerHost::AskChoice(const std::string& strTitle, const st
 }
 
 void CRecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
-                                         const std::string& strText, BoxIcon nIcon) {
+                                          const std::string& strText, BoxIcon nIcon) {
     Record({"notice", 0, strTitle, strText, nIcon, {}});
 }
 
