@@ -203,10 +203,12 @@ void CScanEntriesThread::StartBatch(Level& level) {
     level.m_nBatchEnd = std::min(arrEntries.size(), level.m_nNext + DirectoryListing::MAX_BATCH_ENTRIES);
     level.m_arrStatuses.clear();
     level.m_nNextStatus = 0;
-    for (std::size_t i = level.m_nNext; i < level.m_nBatchEnd; ++i) {
+    // Bare names need no status at all.
+    const std::size_t nStatusEnd = ListsNamesOnly() ? level.m_nNext : level.m_nBatchEnd;
+    for (std::size_t i = level.m_nNext; i < nStatusEnd; ++i) {
         const DirectoryListing::Entry& entry = arrEntries[i];
         if (IsListedAsFile(entry.m_nHint) && MatchFileType(m_criteria, entry.m_name) &&
-            !IsExcluded(entry.m_name) && !ListsNamesOnly()) {
+            !IsExcluded(entry.m_name)) {
             level.m_arrStatuses.push_back({entry.m_name.data(), false, {}, 0, false});
         }
     }

@@ -29,7 +29,8 @@ template <typename Fields> std::string JoinedLine(const Fields& fields, RowDelim
         }
         delimiting.m_append(strLine, fields[i]);
     }
-    return strLine + delimiting.m_pszLineEnd;
+    strLine += delimiting.m_pszLineEnd;
+    return strLine;
 }
 
 std::string_view NumberText(std::uint64_t nValue, NumberBuffer& buffer) {

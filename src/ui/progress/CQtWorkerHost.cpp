@@ -25,7 +25,7 @@ std::optional<int> CQtWorkerHost::WaitForUserInterface(const std::function<int()
     if (m_bReleased) {
         return std::nullopt;
     }
-    m_queCalls.push_back(pCall);
+    m_pPendingCall = pCall;
     // If the window goes first, the event goes with it and Release ends the wait.
     PostToWindow(WM_RUN_WORKER_CALL);
     m_done.wait(lock, [this, &pCall] { return pCall->m_bDone || m_bReleased; });
@@ -36,11 +36,10 @@ void CQtWorkerHost::RunWorkerCall() {
     std::shared_ptr<PendingCall> pCall;
     {
         std::lock_guard lock(m_mutex);
-        if (m_queCalls.empty()) {
-            return;
-        }
-        pCall = m_queCalls.front();
-        m_queCalls.pop_front();
+        pCall.swap(m_pPendingCall);
+    }
+    if (!pCall) {
+        return;
     }
     const int nResult = pCall->m_work();
     {
@@ -59,8 +58,8 @@ void CQtWorkerHost::Release() {
     {
         std::lock_guard lock(m_mutex);
         m_bReleased = true;
-        // Their waits end here; their work must never run after.
-        m_queCalls.clear();
+        // Its wait ends here; its work must never run after.
+        m_pPendingCall.reset();
     }
     m_done.notify_all();
 }

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,7 +37,7 @@ public:
     // notices: the progress window calls it before joining the worker, since the user-interface thread
     // then serves the worker no more. Runs on that thread.
     void Release();
-    // Runs the oldest call the worker waits on; the progress window calls it for each WM_RUN_WORKER_CALL.
+    // Runs the call the worker waits on, if any; the progress window calls it for each WM_RUN_WORKER_CALL.
     void RunWorkerCall();
 
 private:
@@ -59,6 +58,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_bReleased = false;
-    // Handed over under m_mutex, never inside the posted event, so that the hand-over is the mutex's.
-    std::deque<std::shared_ptr<PendingCall>> m_queCalls;
+    // The call the worker waits on (it waits on one at a time), handed over under m_mutex, never inside
+    // the posted event, so that the hand-over is the mutex's.
+    std::shared_ptr<PendingCall> m_pPendingCall;
 };

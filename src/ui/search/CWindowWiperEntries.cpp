@@ -502,6 +502,10 @@ void CWindowWiperEntries::DisableFind() {
 
 void CWindowWiperEntries::RefreshResults() {
     m_pResultsModel->Refresh();
+    // The rows listed change only here; sorting reorders them.
+    std::vector<std::int32_t> arrListed(static_cast<std::size_t>(m_pResultsModel->rowCount()));
+    std::iota(arrListed.begin(), arrListed.end(), 0);
+    m_strListedSummary = RowsSummary(arrListed);
     // Refreshed rows are in the table's order.
     m_pResults->HideSortIndicator();
     m_pTotals->setText(TotalsText(m_appData.m_nFoundCount.load()));
@@ -650,11 +654,13 @@ void CWindowWiperEntries::RemoveMarkedFiles(CDelEntriesThread::DeleteMode nMode)
 }
 
 void CWindowWiperEntries::OnOpenContainingFolder() {
+    // The row clicked is the current one; a selection made otherwise gives its first row.
     const int nViewRow = m_pResults->currentIndex().row();
-    const bool bCurrentSelected = m_pResults->selectionModel()->isRowSelected(nViewRow);
-    const std::vector<std::int32_t> arrSelected = SelectedResultRows();
-    const std::int32_t nRow =
-        bCurrentSelected ? m_pResultsModel->ResultRow(nViewRow) : (arrSelected.empty() ? -1 : arrSelected[0]);
+    std::int32_t nRow = m_pResultsModel->ResultRow(nViewRow);
+    if (!m_pResults->selectionModel()->isRowSelected(nViewRow)) {
+        const std::vector<std::int32_t> arrSelected = SelectedResultRows();
+        nRow = arrSelected.empty() ? -1 : arrSelected[0];
+    }
     if (nRow >= 0) {
         ShowInFileManager(m_appData.m_results.Folder(nRow), m_appData.m_results.Name(nRow), this);
     }
@@ -699,11 +705,8 @@ void CWindowWiperEntries::UpdateResultSelection() {
     const std::vector<std::int32_t> arrSelected = SelectedResultRows();
     m_pResultsMenu->EnableActions(static_cast<int>(arrSelected.size()), m_pResultsModel->rowCount(),
                                   m_pDelete->isEnabled());
-    // The list shows each of the table's first rowCount() rows once, in some order.
-    std::vector<std::int32_t> arrShown(static_cast<std::size_t>(m_pResultsModel->rowCount()));
-    std::iota(arrShown.begin(), arrShown.end(), 0);
     m_pTotals->setToolTip(
-        QStringLiteral("Selected: %1\nListed: %2").arg(RowsSummary(arrSelected), RowsSummary(arrShown)));
+        QStringLiteral("Selected: %1\nListed: %2").arg(RowsSummary(arrSelected), m_strListedSummary));
 }
 
 QString CWindowWiperEntries::RowsSummary(const std::vector<std::int32_t>& arrRows) const {

@@ -101,6 +101,8 @@ private:
     QPointer<CWindowProgressUnDelete> m_wndProgress;
     std::vector<std::int32_t> m_arrMarkedRows;
     CDelEntriesThread::DeleteMode m_nRemovalMode = CDelEntriesThread::DELETE_FOR_GOOD;
+    // "N files, S" of every row listed, as of the last refresh.
+    QString m_strListedSummary;
     std::string m_strPattern = "*.doc";
     SearchCriteria m_criteria;
     bool m_bAllFiles = true;
