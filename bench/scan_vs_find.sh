@@ -17,79 +17,6 @@ readonly SEED=20240601
 readonly FROM_DAY=2019-04-01
 readonly TO_DAY=2020-03-31
 
-# Writes FILES files into FOLDERS folders under $1 (which must not exist).
-# Besides the random files it plants *.txt files on the edges of query B
-# (a second either side of each date bound, 1023 and 1024 bytes) so the
-# inclusive bounds are really exercised.
-generate_tree() {
-    python3 - "$1" "$FILES" "$FOLDERS" "$SEED" "$range_from" "$range_to" <<'PY'
-import os, random, sys
-
-root, files, folders, seed, range_from, range_to = sys.argv[1], *map(int, sys.argv[2:])
-rng = random.Random(seed)
-MTIME_FIRST, MTIME_LAST = 1388534400, 1704067199  # 2014-01-01 .. 2023-12-31 UTC
-MAX_DEPTH = 8
-
-# Deeper folders are more common, as in real home folders.
-paths_by_depth = [[root]] + [[] for _ in range(MAX_DEPTH)]
-for i in range(folders):
-    depth = rng.choices(range(1, MAX_DEPTH + 1), weights=range(1, MAX_DEPTH + 1))[0]
-    while not paths_by_depth[depth - 1]:
-        depth -= 1
-    path = os.path.join(rng.choice(paths_by_depth[depth - 1]), f"d{i:05d}")
-    os.mkdir(path)
-    paths_by_depth[depth].append(path)
-all_folders = [p for level in paths_by_depth for p in level]
-
-SUFFIXES = [".txt", ".log", ".doc", ".jpg", ".tmp", ".dat", ".TXT", ".Txt", ".LOG",
-            "", ".tar.gz", ".txt.bak"]
-SUFFIX_WEIGHTS = [15, 12, 8, 10, 8, 12, 3, 1, 1, 10, 3, 2]
-
-def random_name(i):
-    name = f"f{i:06d}" + rng.choices(SUFFIXES, weights=SUFFIX_WEIGHTS)[0]
-    return "." + name if rng.random() < 0.05 else name
-
-def random_size():
-    # Mostly empty files; the rest spread evenly over orders of magnitude up to 64 KiB.
-    return 0 if rng.random() < 0.7 else min(int(65536 ** rng.random()), 65536)
-
-def write(path, size, mtime):
-    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)
-    try:
-        if size:
-            os.ftruncate(fd, size)
-        os.utime(fd, (mtime, mtime))  # integer seconds: no sub-second part
-    finally:
-        os.close(fd)
-
-edges = [(size, mtime) for size in (1023, 1024)
-         for mtime in (range_from - 1, range_from, range_to, range_to + 1)]
-for i, (size, mtime) in enumerate(edges[:files]):
-    write(os.path.join(rng.choice(all_folders), f"edge{i:02d}.txt"), size, mtime)
-for i in range(files - min(files, len(edges))):
-    write(os.path.join(rng.choice(all_folders), random_name(i)),
-          random_size(), rng.randint(MTIME_FIRST, MTIME_LAST))
-PY
-}
-
-# Reuses TREE_DIR/data when the marker says it was completed with today's settings.
-ensure_tree() {
-    local marker=$tree_dir/.complete
-    local settings="files=$FILES folders=$FOLDERS seed=$SEED edges=$range_from,$range_to"
-    if [[ -f $marker && $(<"$marker") == "$settings" ]]; then
-        log "tree: reusing $data_dir"
-        return
-    fi
-    log "tree: generating $FILES files in $FOLDERS folders at $data_dir"
-    rm -f "$marker"
-    rm -rf "$data_dir"
-    mkdir -p "$data_dir"
-    local start=$SECONDS
-    generate_tree "$data_dir"
-    echo "$settings" >"$marker"
-    log "tree: generated in $((SECONDS - start)) s"
-}
-
 # --- the two searches, each as the CLI and as find ---------------------------------
 
 # The total line goes to standard error; standard output holds the rows only.
@@ -196,7 +123,7 @@ main() {
     trap 'rm -rf "$scratch"' EXIT
 
     prepare_tools time python3
-    ensure_tree
+    ensure_tree "$tree_dir" "$FILES" "$FOLDERS" "$SEED" "$range_from" "$range_to"
 
     log "warming the cache"
     find "$data_dir" >/dev/null

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fnmatch.h>
 
@@ -58,6 +59,10 @@ void CScanEntriesThread::Run() {
     StartProgressClock();
     m_nFolderBudget = OpenFolderBudget();
     m_statusReader.emplace();
+    if (m_options.m_nReadAheadThreads > 0) {
+        m_readAhead.emplace(m_options.m_nReadAheadThreads, m_options.m_bOneFileSystem,
+                            m_options.m_bReadAheadAlways);
+    }
     for (const std::string& strLocation : m_arrLocations) {
         if (WalkIsOver()) {
             break;
@@ -67,6 +72,7 @@ void CScanEntriesThread::Run() {
         }
         WalkLocation(strLocation);
     }
+    m_readAhead.reset();
     m_statusReader.reset();
     m_bWalkStopped = IsStopRequested();
     if (!m_bWalkStopped) {
@@ -93,6 +99,9 @@ void CScanEntriesThread::WalkLocation(const std::string& strLocation) {
     }
     m_nOpenFolders = 0;
     m_nEvictFrom = 1;
+    if (m_readAhead) {
+        m_readAhead->BeginLocation(root.m_listing);
+    }
     if (PushLevel(nullptr)) {
         WalkLevels();
     }
@@ -140,8 +149,13 @@ bool CScanEntriesThread::AdmitFolder(std::size_t nLevel, const char* pszName) {
     level.m_nBatchEnd = 0;
     level.m_arrStatuses.clear();
     level.m_nNextStatus = 0;
+    level.m_nNextAhead = 0;
     if (!level.m_listing.ReadEntries(m_arrListingScratch)) {
         ReportEntryFailure(level, level.m_listing.Error());
+    }
+    if (m_readAhead) {
+        m_readAhead->NoteFolderRead();
+        FeedReadAhead();
     }
     return true;
 }
@@ -163,6 +177,7 @@ void CScanEntriesThread::WalkLevels() {
         }
         if (level.m_nNext == level.m_nBatchEnd) {
             StartBatch(level);
+            FeedReadAhead();
         }
         WalkEntry(nLevel, level.m_listing.Entries()[level.m_nNext++]);
     }
@@ -191,6 +206,31 @@ bool CScanEntriesThread::IsExcluded(std::string_view name) const {
 bool CScanEntriesThread::ListsNamesOnly() const {
     return m_bNamesOnly && m_criteria.m_nSizeMode == SearchCriteria::SIZE_ANY &&
            m_criteria.m_nDateMode == SearchCriteria::DATE_ANY;
+}
+
+void CScanEntriesThread::FeedReadAhead() {
+    if (!m_readAhead) {
+        return;
+    }
+    const std::size_t nLocationLength = m_arrLevels.front().m_nPathLength;
+    for (std::size_t nLevel = m_nDepth; nLevel-- > 0 && m_readAhead->WantsMore();) {
+        Level& level = m_arrLevels[nLevel];
+        const std::vector<DirectoryListing::Entry>& arrEntries = level.m_listing.Entries();
+        const std::string_view folder =
+            std::string_view(m_strPath).substr(nLocationLength, level.m_nPathLength - nLocationLength);
+        level.m_nNextAhead = std::max(level.m_nNextAhead, level.m_nNext);
+        while (level.m_nNextAhead < arrEntries.size() && m_readAhead->WantsMore()) {
+            const std::size_t nIndex = level.m_nNextAhead++;
+            const DirectoryListing::Entry& entry = arrEntries[nIndex];
+            if (entry.m_nHint == DirectoryListing::HINT_FOLDER && !IsDotOrDotDot(entry.m_name) &&
+                !IsExcluded(entry.m_name) && folder.size() + entry.m_name.size() < PATH_MAX) {
+                std::string strPath;
+                strPath.reserve(folder.size() + entry.m_name.size());
+                strPath.append(folder).append(entry.m_name);
+                m_readAhead->Request(nLevel + 1, nIndex, std::move(strPath));
+            }
+        }
+    }
 }
 
 bool CScanEntriesThread::IsListedAsFile(DirectoryListing::Hint nHint) const {
@@ -255,6 +295,9 @@ void CScanEntriesThread::EnterFolder(std::size_t nParent, const char* pszName, b
     Level& parent = m_arrLevels[nParent];
     // The sub-folder's batches take the reader over.
     m_statusReader->Finish(parent.m_arrStatuses);
+    if (m_readAhead) {
+        m_readAhead->Entered(nParent + 1, parent.m_nNext - 1);
+    }
     MakeRoomForOneMore(nParent);
     if (m_nDepth == m_arrLevels.size()) {
         m_arrLevels.emplace_back();
@@ -281,8 +324,12 @@ void CScanEntriesThread::LeaveLevel() {
         m_setWalked.erase(level.m_identity);
     }
     --m_nDepth;
+    if (m_readAhead) {
+        m_readAhead->Left(m_nDepth);
+    }
     if (m_nDepth > 0) {
         m_strPath.resize(m_arrLevels[m_nDepth - 1].m_nPathLength);
+        FeedReadAhead();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/WalkOptions.h"
 #include "platform/DirectoryListing.h"
 #include "platform/FolderIdentity.h"
+#include "platform/FolderReadAhead.h"
 #include "platform/ParallelStatusReader.h"
 
 #include <atomic>
@@ -77,6 +78,8 @@ private:
         std::size_t m_nBatchEnd = 0;
         std::vector<ParallelStatusReader::Request> m_arrStatuses;
         std::size_t m_nNextStatus = 0;
+        // The next entry the read-ahead has not been told of.
+        std::size_t m_nNextAhead = 0;
     };
 
     void Run() override;
@@ -119,6 +122,8 @@ private:
     // was listed is no failure.
     void ReportEntryFailure(Level& level, int nCause);
     void AskAboutMissingLocations();
+    // Tells the read-ahead of the next sub-folders the walk will enter, those of the deepest folders first.
+    void FeedReadAhead();
     bool WalkIsOver() { return m_bLimitReached || ShouldStop(); }
     bool ListsNamesOnly() const;
     bool KeepsRows() const { return !m_bStreamOnly || m_arrLocations.size() > 1; }
@@ -135,6 +140,8 @@ private:
     std::optional<CResultPathIndex> m_paths;
     // Lives while the walk runs: its helper thread is not wanted during the prompts.
     std::optional<ParallelStatusReader> m_statusReader;
+    // Lives while the walk runs, when the options ask for it.
+    std::optional<FolderReadAhead> m_readAhead;
     std::atomic<std::int32_t> m_nProcessed = 0;
     std::atomic<std::int32_t> m_nFound = 0;
     bool m_bLimitReached = false;

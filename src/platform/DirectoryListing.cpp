@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -59,6 +60,17 @@ bool DirectoryListing::OpenChild(const DirectoryListing& parent, const char* psz
     return TakeDescriptor(openat(parent.m_fd, pszName, OPEN_FOLDER_FLAGS | (bFollowLink ? 0 : O_NOFOLLOW)));
 }
 
+bool DirectoryListing::OpenDuplicate(const DirectoryListing& other) {
+    return TakeDescriptor(fcntl(other.m_fd, F_DUPFD_CLOEXEC, 0));
+}
+
+bool DirectoryListing::OpenBeneath(const DirectoryListing& base, const char* pszPath, bool bSameFileSystem) {
+    open_how how{};
+    how.flags = OPEN_FOLDER_FLAGS;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | (bSameFileSystem ? RESOLVE_NO_XDEV : 0);
+    return TakeDescriptor(static_cast<int>(syscall(SYS_openat2, base.m_fd, pszPath, &how, sizeof how)));
+}
+
 bool DirectoryListing::TakeDescriptor(int fd) {
     m_nError = fd < 0 ? errno : 0;
     Close();
@@ -97,6 +109,13 @@ bool DirectoryListing::ReadEntries(std::vector<std::byte>& scratch) {
     }
     ParseEntries();
     return m_nError == 0;
+}
+
+void DirectoryListing::ReadThrough(std::vector<std::byte>& scratch, const std::atomic<bool>& bStop) const {
+    scratch.resize(std::max(scratch.size(), BUFFER_SIZE));
+    while (!bStop.load(std::memory_order_relaxed) &&
+           syscall(SYS_getdents64, m_fd, scratch.data(), BUFFER_SIZE) > 0) {
+    }
 }
 
 void DirectoryListing::ParseEntries() {

@@ -3,6 +3,7 @@
 #include "platform/EntryStatus.h"
 #include "platform/FolderIdentity.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ public:
     // Opens sub-folder pszName of parent; a link there is followed only with bFollowLink. Closes the
     // folder this listing held, keeping its entries until ReadEntries.
     bool OpenChild(const DirectoryListing& parent, const char* pszName, bool bFollowLink);
+    // Opens the folder other holds, through a descriptor of its own.
+    bool OpenDuplicate(const DirectoryListing& other);
+    // Opens the folder at pszPath, relative to base, without passing a link, leaving base or, with
+    // bSameFileSystem, entering another file system on the way.
+    bool OpenBeneath(const DirectoryListing& base, const char* pszPath, bool bSameFileSystem);
     // Closes the descriptor; the entries read stay.
     void Close();
 
@@ -54,6 +60,9 @@ public:
     // it are kept, Error says why.
     bool ReadEntries(std::vector<std::byte>& scratch);
     const std::vector<Entry>& Entries() const { return m_arrEntries; }
+    // Reads every entry through scratch and keeps none, so that the folder is in memory for the next
+    // reader; returns early once bStop is set.
+    void ReadThrough(std::vector<std::byte>& scratch, const std::atomic<bool>& bStop) const;
     // Status of entry pszName; bFollowLink reports on a link's target instead of the link. On failure
     // errno says why.
     bool ReadStatus(const char* pszName, bool bFollowLink, EntryStatus& status) const;

@@ -5,10 +5,14 @@
 
 namespace {
 
-// How long the helper looks for the next batch before it sleeps: during a walk batches follow each
-// other within microseconds, and waking a sleeping thread for each would cost more than it saves.
-constexpr std::chrono::microseconds HELPER_SPIN_TIME{300};
-// How long the caller waits for a status the helper is reading before it gives up its time slice.
+// How long the helper looks for the next batch before it sleeps: during a walk of folders in memory
+// batches follow each other within microseconds, and waking a sleeping thread for each would cost more
+// than it saves.
+constexpr std::chrono::microseconds HELPER_SPIN_TIME{50};
+// After a look that found none, the helper sleeps this many times before it looks again: while the walk
+// waits on a disk, batches come far apart and looking only takes a processor the reads need.
+constexpr std::uint32_t SLEEPS_AFTER_IDLE_SPIN = 16;
+// How long the caller waits for a status the helper is reading before it sleeps until it is read.
 constexpr std::chrono::microseconds AWAIT_SPIN_TIME{50};
 
 // Tells the processor that this is a wait loop, so that it spends less on it.
@@ -71,8 +75,8 @@ void ParallelStatusReader::Await(Request& request) {
         if (ClaimNext(nBatch, nClaimed)) {
             ReadClaimed(nClaimed);
         } else if (!SpinUntil([&request] { return IsDone(request); }, AWAIT_SPIN_TIME)) {
-            // The helper is reading it and has lost the processor.
-            std::this_thread::yield();
+            // The helper is reading it from a disk, or has lost the processor.
+            std::atomic_ref<bool>(request.m_bDone).wait(false, std::memory_order_acquire);
         }
     }
 }
@@ -103,24 +107,34 @@ void ParallelStatusReader::ReadClaimed(std::uint32_t nIndex) {
     Request& request = m_arrRequests[nIndex];
     request.m_bRead = m_pListing->ReadStatus(request.m_pszName, false, request.m_status);
     request.m_nError = request.m_bRead ? 0 : errno;
-    std::atomic_ref<bool>(request.m_bDone).store(true, std::memory_order_release);
+    const std::atomic_ref<bool> bDone(request.m_bDone);
+    bDone.store(true, std::memory_order_release);
+    bDone.notify_one();
 }
 
 bool ParallelStatusReader::IsDone(Request& request) {
     return std::atomic_ref<bool>(request.m_bDone).load(std::memory_order_acquire);
 }
 
-void ParallelStatusReader::WaitForBatch(std::uint32_t nSeen) const {
+bool ParallelStatusReader::WaitForBatch(std::uint32_t nSeen, bool bSpin) const {
     const auto batchChanged = [this, nSeen] { return m_nBatch.load(std::memory_order_acquire) != nSeen; };
-    if (!SpinUntil(batchChanged, HELPER_SPIN_TIME)) {
-        m_nBatch.wait(nSeen, std::memory_order_acquire);
+    if (bSpin && SpinUntil(batchChanged, HELPER_SPIN_TIME)) {
+        return true;
     }
+    m_nBatch.wait(nSeen, std::memory_order_acquire);
+    return false;
 }
 
 void ParallelStatusReader::HelperLoop() {
     std::uint32_t nSeen = 0;
+    std::uint32_t nSleepsLeft = 0;
     while (!m_bQuit) {
-        WaitForBatch(nSeen);
+        const bool bSpin = nSleepsLeft == 0;
+        if (WaitForBatch(nSeen, bSpin)) {
+            nSleepsLeft = 0;
+        } else {
+            nSleepsLeft = bSpin ? SLEEPS_AFTER_IDLE_SPIN : nSleepsLeft - 1;
+        }
         nSeen = m_nBatch.load(std::memory_order_acquire);
         std::uint32_t nClaimed = 0;
         while (ClaimNext(nSeen, nClaimed)) {

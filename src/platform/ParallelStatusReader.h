@@ -50,7 +50,8 @@ private:
     void ReadClaimed(std::uint32_t nIndex);
     static bool IsDone(Request& request);
     void HelperLoop();
-    void WaitForBatch(std::uint32_t nSeen) const;
+    // Returns once a batch after nSeen has begun; true when looking for it (with bSpin) found it.
+    bool WaitForBatch(std::uint32_t nSeen, bool bSpin) const;
 
     std::atomic<std::uint64_t> m_nTicket = 0;
     std::atomic<std::uint32_t> m_nBatch = 0;

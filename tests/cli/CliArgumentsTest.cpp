@@ -115,6 +115,16 @@ TEST(ParseFindArguments, LinksAreFollowedAndFileSystemsCrossedOnlyWhenAsked) {
     EXPECT_TRUE(longForms.m_walk.m_bFollowLinks && longForms.m_walk.m_bOneFileSystem);
 }
 
+TEST(ParseFindArguments, TheReadAheadTakesFromNoneToSixtyFourThreads) {
+    FindRequest plain, none, most;
+    ASSERT_EQ(Parse({"x"}, plain), "");
+    ASSERT_EQ(Parse({"--read-ahead", "0", "x"}, none), "");
+    ASSERT_EQ(Parse({"--read-ahead=64", "x"}, most), "");
+    EXPECT_EQ(plain.m_walk.m_nReadAheadThreads, 8u);
+    EXPECT_EQ(none.m_walk.m_nReadAheadThreads, 0u);
+    EXPECT_EQ(most.m_walk.m_nReadAheadThreads, 64u);
+}
+
 TEST(ParseFindArguments, OnlyTypesThatCanMatchAreTaken) {
     for (const char* pszType : {"*.doc", "*.*", "*.", "*.D-O_C"}) {
         FindRequest request;
@@ -160,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size-to: '2147483648' is not a whole number from 0 to 2147483647"},
         BadCase{{"--size-from", "1e3"}, "--size-from: '1e3' is not a whole number from 0 to 2147483647"},
         BadCase{{"--size-from", ""}, "--size-from: '' is not a whole number from 0 to 2147483647"},
+        BadCase{{"--read-ahead", "65"}, "--read-ahead: '65' is not a whole number from 0 to 64"},
+        BadCase{{"--read-ahead", "-1"}, "--read-ahead: '-1' is not a whole number from 0 to 64"},
+        BadCase{{"--read-ahead", "two"}, "--read-ahead: 'two' is not a whole number from 0 to 64"},
         BadCase{{"--from", "2023-02-29"},
                 "--from: '2023-02-29' is not a date YYYY-MM-DD or YYYY-MM-DD HH:MM:SS"},
         BadCase{{"--to", "2023-13-01"}, "--to: '2023-13-01' is not a date YYYY-MM-DD or YYYY-MM-DD HH:MM:SS"},

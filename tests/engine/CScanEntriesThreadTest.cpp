@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -594,6 +595,170 @@ TEST_F(ScanTest, ALocationAddedAfterTheWorkerIsMadeIsNotWalked) {
     m_pWorker->Join();
 
     EXPECT_EQ(Paths(), std::vector<std::string>{m_tree.Path("first/a.txt")});
+}
+
+// Has the calling thread, and the threads it starts while this lives, reach files as user nobody, so
+// that a folder without access cannot be read even when the tests run as root.
+class AccessAsNobody final {
+public:
+    AccessAsNobody() {
+        if (geteuid() == 0) {
+            setfsuid(NOBODY);
+            m_bSwitched = setfsuid(NOBODY) == static_cast<int>(NOBODY);
+        }
+    }
+    AccessAsNobody(const AccessAsNobody&) = delete;
+    AccessAsNobody& operator=(const AccessAsNobody&) = delete;
+    ~AccessAsNobody() {
+        if (m_bSwitched) {
+            setfsuid(0);
+        }
+    }
+    // Whether a folder without access is unreadable here.
+    bool Holds() const { return m_bSwitched || geteuid() != 0; }
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+    bool m_bSwitched = false;
+};
+
+// The threads of this process.
+std::size_t ThreadCount() {
+    std::size_t nCount = 0;
+    DIR* pDir = opendir("/proc/self/task");
+    while (pDir != nullptr && readdir(pDir) != nullptr) {
+        ++nCount;
+    }
+    if (pDir != nullptr) {
+        closedir(pDir);
+    }
+    return nCount - 2;
+}
+
+WalkOptions ReadingAhead(WalkOptions options) {
+    options.m_bReadAheadAlways = true;
+    return options;
+}
+
+WalkOptions WithoutReadAhead(WalkOptions options) {
+    options.m_nReadAheadThreads = 0;
+    return options;
+}
+
+struct ReadAheadCase {
+    const char* m_pszCase;
+    bool m_bFollowLinks;
+    bool m_bOneFileSystem;
+    std::vector<std::string> m_arrExcludedNames;
+
+    WalkOptions Options() const {
+        WalkOptions options;
+        options.m_bFollowLinks = m_bFollowLinks;
+        options.m_bOneFileSystem = m_bOneFileSystem;
+        options.m_arrExcludedNames = m_arrExcludedNames;
+        return options;
+    }
+};
+
+class ReadAheadTest : public ScanTest, public testing::WithParamInterface<ReadAheadCase> {
+protected:
+    // Nested folders, a wide folder that fills the read-ahead's window, links to a file, to a folder and
+    // back up the tree, and a folder nobody may read, under data/.
+    void AddMixedTree() {
+        chmod(m_tree.Root().c_str(), 0755);
+        m_tree.AddFile("data/a/b/c/d/e/deep.txt", 1);
+        m_tree.AddFile("data/a/b/c/f1.txt", 2);
+        m_tree.AddFile("data/a/b/f2", 3);
+        m_tree.AddFile("data/a/b2/f3.txt", 4);
+        for (int i = 0; i < 40; ++i) {
+            m_tree.AddFile("data/wide/s" + std::to_string(i) + "/x" + std::to_string(i) + ".txt", 5);
+        }
+        m_tree.AddFolder("data/links");
+        m_tree.AddLink("data/links/to-file", "../a/b/f2");
+        m_tree.AddLink("data/links/to-folder", "../a");
+        m_tree.AddLink("data/links/up", "..");
+        m_tree.AddFile("data/locked/inside/hidden.txt", 6);
+        chmod(m_tree.Path("data/locked").c_str(), 0);
+    }
+
+    struct Walk {
+        std::vector<std::string> m_arrRows;
+        std::vector<std::string> m_arrFailures;
+    };
+
+    Walk SearchData(const WalkOptions& options) const {
+        CAppData appData;
+        appData.m_arrLocations = {m_tree.Path("data")};
+        BeginJob(appData, CAppData::JOB_SEARCH);
+        CRecordingWorkerHost host;
+        CScanEntriesThread worker(&appData, SearchCriteria{}, options);
+        worker.Start(&host);
+        worker.Join();
+        Walk walk{RowPaths(appData), {}};
+        for (const Event& event : host.EventsOf("failure")) {
+            walk.m_arrFailures.push_back(event.m_strText + " " + std::to_string(event.m_nMessage));
+        }
+        return walk;
+    }
+};
+
+TEST_P(ReadAheadTest, ListsTheRowsAndFailuresOfTheWalkWithoutItInTheSameOrder) {
+    AddMixedTree();
+    const AccessAsNobody nobody;
+    ASSERT_TRUE(nobody.Holds());
+
+    const Walk alone = SearchData(WithoutReadAhead(GetParam().Options()));
+    const Walk ahead = SearchData(ReadingAhead(GetParam().Options()));
+    chmod(m_tree.Path("data/locked").c_str(), 0755);
+
+    EXPECT_EQ(ahead.m_arrRows, alone.m_arrRows);
+    EXPECT_EQ(ahead.m_arrFailures, alone.m_arrFailures);
+    EXPECT_GE(alone.m_arrRows.size(), 25u);
+    ASSERT_EQ(alone.m_arrFailures.size(), 1u);
+    EXPECT_NE(alone.m_arrFailures[0].find("/data/locked/"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ReadAheadTest,
+                         testing::Values(ReadAheadCase{"Default", false, false, {}},
+                                         ReadAheadCase{"FollowingLinks", true, false, {}},
+                                         ReadAheadCase{"OneFileSystem", false, true, {}},
+                                         ReadAheadCase{"Excluding", false, false, {"b", "s1*"}}),
+                         CaseName());
+
+TEST_F(ScanTest, AStopMidWalkEndsTheReadAheadThreadsWithTheWalk) {
+    for (int i = 0; i < 200; ++i) {
+        m_tree.AddFile("d" + std::to_string(i) + "/e/f.txt");
+    }
+    const std::size_t nThreadsBefore = ThreadCount();
+    m_appData.m_arrLocations = {m_tree.Root()};
+    m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{}, ReadingAhead({}));
+
+    m_host.RunStoppingAt(*m_pWorker, 20);
+
+    EXPECT_EQ(m_appData.m_results.RowCount(), 20);
+    EXPECT_EQ(ThreadCount(), nThreadsBefore);
+}
+
+TEST_F(ScanTest, ReadingAheadOfATreeDeeperThanTheOpenFileLimitStaysWithinIt) {
+    constexpr int DEPTH = 1100;
+    std::string strRelative;
+    for (int i = 0; i < DEPTH; ++i) {
+        strRelative += "d/";
+        m_tree.AddFile(strRelative + "f" + std::to_string(i) + ".txt");
+        if (i % 100 == 0) {
+            m_tree.AddFile(strRelative + "side/s" + std::to_string(i) + ".txt");
+        }
+    }
+    std::vector<std::string> arrExpected;
+    ListDepthFirst(m_tree.Root(), arrExpected);
+
+    const OpenFileLimit limit(64);
+    ASSERT_TRUE(limit.IsSet());
+    Search({m_tree.Root()}, {}, ReadingAhead({}));
+
+    EXPECT_EQ(Paths(), arrExpected);
+    EXPECT_TRUE(m_pWorker->SearchedEverything());
+    EXPECT_TRUE(m_host.EventsOf("failure").empty());
 }
 
 } // namespace

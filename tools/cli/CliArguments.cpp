@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "engine/DateText.h"
+#include "platform/FolderReadAhead.h"
 #include "platform/LocalTime.h"
 
 #include <array>
@@ -93,13 +94,14 @@ std::string ReadDateOption(ParseState& state, std::string_view option, const std
     return {};
 }
 
-std::string ReadCount(std::string_view option, const std::string& strValue, std::int32_t& nValue) {
+std::string ReadCount(std::string_view option, const std::string& strValue, std::int32_t& nValue,
+                      std::int32_t nMost = std::numeric_limits<std::int32_t>::max()) {
     const char* pEnd = strValue.data() + strValue.size();
     const auto result = std::from_chars(strValue.data(), pEnd, nValue);
-    if (strValue.empty() || result.ec != std::errc() || result.ptr != pEnd || nValue < 0 ||
+    if (strValue.empty() || result.ec != std::errc() || result.ptr != pEnd || nValue < 0 || nValue > nMost ||
         strValue[0] == '-') {
         return std::string(option) + ": " + Quoted(strValue) + " is not a whole number from 0 to " +
-               std::to_string(std::numeric_limits<std::int32_t>::max());
+               std::to_string(nMost);
     }
     return {};
 }
@@ -307,6 +309,15 @@ std::string OnOneFileSystem(ParseState& state, std::string_view, const std::stri
     return {};
 }
 
+std::string OnReadAhead(ParseState& state, std::string_view option, const std::string& strValue) {
+    std::int32_t nThreads = 0;
+    std::string strError = ReadCount(option, strValue, nThreads, FolderReadAhead::MAX_THREADS);
+    if (strError.empty()) {
+        state.m_request.m_walk.m_nReadAheadThreads = static_cast<std::size_t>(nThreads);
+    }
+    return strError;
+}
+
 // Options without a short form get codes above every letter.
 enum LongOnlyCode : int {
     CODE_STAMP = 256,
@@ -324,6 +335,7 @@ enum LongOnlyCode : int {
     CODE_DELETE,
     CODE_TRASH,
     CODE_ON_ERROR,
+    CODE_READ_AHEAD,
 };
 
 struct OptionSpec {
@@ -335,7 +347,7 @@ struct OptionSpec {
     Handler m_handler;
 };
 
-constexpr std::array<OptionSpec, 24> OPTIONS = {{
+constexpr std::array<OptionSpec, 25> OPTIONS = {{
     {"type", 't', true, OnType},
     {"stamp", CODE_STAMP, true, OnStamp},
     {"date", CODE_DATE, true, OnDate},
@@ -358,6 +370,7 @@ constexpr std::array<OptionSpec, 24> OPTIONS = {{
     {"on-error", CODE_ON_ERROR, true, OnOnError},
     {"follow", 'L', false, OnFollow},
     {"one-file-system", 'x', false, OnOneFileSystem},
+    {"read-ahead", CODE_READ_AHEAD, true, OnReadAhead},
     {"help", 'h', false, OnHelp},
     {"version", 'V', false, OnVersion},
 }};
@@ -616,6 +629,9 @@ way; options and locations may come in any order, and "--" ends the options:
   -L, --follow             enter links to folders found below the locations, each folder once;
                            without it a link is listed as itself and never entered
   -x, --one-file-system    do not enter folders on another file system than their location's
+  --read-ahead N           threads that open and list the folders the search enters next while it
+                           works, so that a tree not in memory is read from the disk many folders at
+                           a time (default 8, at most 64); 0 reads one folder at a time
   --on-error ask|skip|skip-all|cancel
                            a file that cannot be deleted: ask (on a terminal, the default there),
                            skip it, skip it and all later ones without asking (the default

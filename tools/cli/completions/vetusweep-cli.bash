@@ -18,7 +18,7 @@ _vetusweep_cli() {
     local current=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
     local options="--type --stamp --date --precision --from --to --older-than --newer-than --size
         --size-from --size-to --unit --exclude --format --time-format --delete --trash --yes --on-error
-        --follow --one-file-system --help --version -t -e -f -0 -y -L -x -h -V"
+        --follow --one-file-system --read-ahead --help --version -t -e -f -0 -y -L -x -h -V"
     local -a replies
     local word
     # Once "--" has been typed, every word is a location.
@@ -35,7 +35,7 @@ _vetusweep_cli() {
         previous=${COMP_WORDS[COMP_CWORD - 2]}
     fi
     case $previous in
-    --from | --to | --size-from | --size-to | --older-than | --newer-than | --exclude | -e)
+    --from | --to | --size-from | --size-to | --older-than | --newer-than | --exclude | -e | --read-ahead)
         COMPREPLY=()
         return
         ;;
