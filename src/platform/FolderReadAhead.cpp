@@ -1,6 +1,7 @@
 #include "platform/FolderReadAhead.h"
 
 #include <algorithm>
+#include <pthread.h>
 #include <sys/resource.h>
 
 namespace {
@@ -45,7 +46,8 @@ FolderReadAhead::~FolderReadAhead() {
 void FolderReadAhead::StartThreads() {
     m_arrThreads.reserve(m_nThreads);
     for (std::size_t i = 0; i < m_nThreads; ++i) {
-        m_arrThreads.emplace_back([this] { ThreadLoop(); });
+        std::thread& thread = m_arrThreads.emplace_back([this] { ThreadLoop(); });
+        pthread_setname_np(thread.native_handle(), THREAD_NAME);
     }
 }
 

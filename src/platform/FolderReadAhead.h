@@ -32,6 +32,8 @@ public:
     // A sensible pool for any machine: its threads wait on the disk, not on a processor.
     static constexpr std::size_t DEFAULT_THREADS = 8;
     static constexpr std::int32_t MAX_THREADS = 64;
+    // What the system shows as the name of each of its threads.
+    static constexpr const char* THREAD_NAME = "read-ahead";
 
     // bOneFileSystem keeps the pool off folders on another file system than the location's; bAlways has
     // it warm folders even while the tree is in memory. The threads start with the first folder asked for.

@@ -3,7 +3,7 @@
 #include "CRecordingWorkerHost.h"
 #include "CaseName.h"
 #include "EnvironmentScope.h"
-#include "ProcessRun.h"
+#include "MountedExt4.h"
 #include "ResultColumn.h"
 #include "TempTree.h"
 #include "app/PromptCodes.h"
@@ -347,40 +347,6 @@ TEST_F(DeleteTest, ALocationMovedAwayIsLookedForWhereItsNameNowPoints) {
     EXPECT_TRUE(Exists(m_tree.Path("moved/late")));
     EXPECT_EQ(FailureCauses(), (std::vector<int>{FAILURE_NOT_AS_LISTED, ENOENT}));
 }
-
-// A small ext4 file system in an image file, mounted while it lasts. Its 128-byte inodes keep no birth
-// time and stamp whole seconds.
-class MountedExt4 final {
-public:
-    MountedExt4(const TempTree& tree, const std::string& strFolder) : m_strFolder(tree.Path(strFolder)) {
-        if (geteuid() != 0) {
-            m_strFailure = "mounting a file system needs root";
-            return;
-        }
-        const std::string strImage = tree.AddFile(strFolder + ".img", 16 << 20);
-        tree.AddFolder(strFolder);
-        const ProcessResult result =
-            RunProcess("/bin/sh", {"-c", "mkfs.ext4 -q -F -I 128 \"$0\" && mount -o loop \"$0\" \"$1\"",
-                                   strImage, m_strFolder});
-        if (result.m_nExitCode != 0) {
-            m_strFailure = "cannot make and mount an ext4 image: " + result.m_strErr;
-        }
-    }
-    MountedExt4(const MountedExt4&) = delete;
-    MountedExt4& operator=(const MountedExt4&) = delete;
-    ~MountedExt4() {
-        if (m_strFailure.empty()) {
-            RunProcess("/bin/sh", {"-c", "umount \"$0\"", m_strFolder});
-        }
-    }
-
-    // Why it is not mounted; empty when it is.
-    const std::string& Failure() const { return m_strFailure; }
-
-private:
-    std::string m_strFolder;
-    std::string m_strFailure;
-};
 
 struct ChangeCase {
     const char* m_pszCase;

@@ -2,6 +2,8 @@
 
 #include "CRecordingWorkerHost.h"
 #include "CaseName.h"
+#include "MountedExt4.h"
+#include "MountedTmpfs.h"
 #include "TempTree.h"
 #include "app/PromptCodes.h"
 #include "engine/FileStamp.h"
@@ -14,6 +16,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
@@ -622,17 +626,16 @@ private:
     bool m_bSwitched = false;
 };
 
-// The threads of this process.
-std::size_t ThreadCount() {
+// The threads of this process that read ahead.
+std::size_t ReadAheadThreadCount() {
     std::size_t nCount = 0;
-    DIR* pDir = opendir("/proc/self/task");
-    while (pDir != nullptr && readdir(pDir) != nullptr) {
-        ++nCount;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string strName;
+        std::getline(comm, strName);
+        nCount += strName == FolderReadAhead::THREAD_NAME ? 1 : 0;
     }
-    if (pDir != nullptr) {
-        closedir(pDir);
-    }
-    return nCount - 2;
+    return nCount;
 }
 
 WalkOptions ReadingAhead(WalkOptions options) {
@@ -729,14 +732,70 @@ TEST_F(ScanTest, AStopMidWalkEndsTheReadAheadThreadsWithTheWalk) {
     for (int i = 0; i < 200; ++i) {
         m_tree.AddFile("d" + std::to_string(i) + "/e/f.txt");
     }
-    const std::size_t nThreadsBefore = ThreadCount();
     m_appData.m_arrLocations = {m_tree.Root()};
     m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{}, ReadingAhead({}));
+    m_pWorker->SetProgressInterval(std::chrono::milliseconds(0));
+    std::size_t nReadingAtStop = 0;
+    int nNotices = 0;
+    m_host.m_onMessage = [&](int nMessage) {
+        if (nMessage == WM_WORKER_PROGRESS && ++nNotices == 20) {
+            nReadingAtStop = ReadAheadThreadCount();
+            m_pWorker->Stop();
+        }
+    };
 
-    m_host.RunStoppingAt(*m_pWorker, 20);
+    m_pWorker->Start(&m_host);
+    m_pWorker->Join();
 
     EXPECT_EQ(m_appData.m_results.RowCount(), 20);
-    EXPECT_EQ(ThreadCount(), nThreadsBefore);
+    EXPECT_EQ(nReadingAtStop, FolderReadAhead::DEFAULT_THREADS);
+    EXPECT_EQ(ReadAheadThreadCount(), 0u);
+}
+
+// Searches the location with the default options and a progress notice after every file; the most
+// read-ahead threads seen at a notice.
+std::size_t MostReadingAhead(const std::string& strLocation, CAppData& appData) {
+    std::size_t nMostReading = 0;
+    CRecordingWorkerHost host;
+    host.m_onMessage = [&nMostReading](int nMessage) {
+        if (nMessage == WM_WORKER_PROGRESS) {
+            nMostReading = std::max(nMostReading, ReadAheadThreadCount());
+        }
+    };
+    appData.m_arrLocations = {strLocation};
+    BeginJob(appData, CAppData::JOB_SEARCH);
+    CScanEntriesThread worker(&appData, SearchCriteria{});
+    worker.SetProgressInterval(std::chrono::milliseconds(0));
+    worker.Start(&host);
+    worker.Join();
+    return nMostReading;
+}
+
+TEST_F(ScanTest, ATreeReadFromTheDiskStartsTheReadAhead) {
+    MountedExt4 mounted(m_tree, "ext4");
+    if (!mounted.Failure().empty()) {
+        GTEST_SKIP() << mounted.Failure();
+    }
+    for (int i = 0; i < 300; ++i) {
+        m_tree.AddFile("ext4/d" + std::to_string(i) + "/e/f.txt");
+    }
+    ASSERT_TRUE(mounted.Remount());
+
+    EXPECT_EQ(MostReadingAhead(m_tree.Path("ext4"), m_appData), FolderReadAhead::DEFAULT_THREADS);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 300);
+}
+
+TEST_F(ScanTest, ATreeInMemoryLeavesTheReadAheadResting) {
+    const MountedTmpfs mounted(m_tree.Path("tmpfs"));
+    if (!mounted.Failure().empty()) {
+        GTEST_SKIP() << mounted.Failure();
+    }
+    for (int i = 0; i < 300; ++i) {
+        m_tree.AddFile("tmpfs/d" + std::to_string(i) + "/e/f.txt");
+    }
+
+    EXPECT_EQ(MostReadingAhead(m_tree.Path("tmpfs"), m_appData), 0u);
+    EXPECT_EQ(m_appData.m_results.RowCount(), 300);
 }
 
 TEST_F(ScanTest, ReadingAheadOfATreeDeeperThanTheOpenFileLimitStaysWithinIt) {
