@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <system_error>
 
 namespace {
 
@@ -45,9 +46,13 @@ FolderReadAhead::~FolderReadAhead() {
 
 void FolderReadAhead::StartThreads() {
     m_arrThreads.reserve(m_nThreads);
-    for (std::size_t i = 0; i < m_nThreads; ++i) {
-        std::thread& thread = m_arrThreads.emplace_back([this] { ThreadLoop(); });
-        pthread_setname_np(thread.native_handle(), THREAD_NAME);
+    // Where the system grants fewer threads, the pool reads with those it has: the walk needs none.
+    try {
+        for (std::size_t i = 0; i < m_nThreads; ++i) {
+            std::thread& thread = m_arrThreads.emplace_back([this] { ThreadLoop(); });
+            pthread_setname_np(thread.native_handle(), THREAD_NAME);
+        }
+    } catch (const std::system_error&) {
     }
 }
 
@@ -83,7 +88,8 @@ void FolderReadAhead::Request(std::size_t nDepth, std::size_t nIndex, std::strin
     if (m_location == nullptr) {
         return;
     }
-    if (m_arrThreads.empty()) {
+    if (!m_bStarted) {
+        m_bStarted = true;
         StartThreads();
     }
     {

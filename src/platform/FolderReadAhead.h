@@ -88,6 +88,7 @@ private:
     // Folders the walk has read since it last looked at its thread's disk reads, and their count then.
     std::size_t m_nFoldersUnlooked;
     long m_nWalkBlockReads;
+    bool m_bStarted = false;
     // Set and read by the walk's thread only; each folder waiting holds its own reference.
     std::shared_ptr<const Location> m_location;
     std::mutex m_mutex;
