@@ -17,10 +17,10 @@
 // finds them there when it arrives: a pool of threads opens and lists them while the walk works
 // elsewhere. A disk answers many reads at once; one walk asks for one at a time.
 //
-// Opening and listing a folder reads its metadata and its entries; the file systems of a desktop keep
-// the metadata of a folder's files beside it, so that those reads bring most of it in too. The pool
-// does not read each file's status: the walk does, and doing it twice would take processor time the
-// walk needs.
+// Opening and listing a folder reads its metadata and its entries; ext4 reads the metadata blocks
+// around a folder's own with it, where its files' metadata usually lies, so those reads bring much of
+// that in too. The pool does not read each file's status: the walk does, and doing it twice would take
+// processor time the walk needs.
 //
 // Only the walk's thread calls it. The walk names each folder by its depth and its place in its parent's
 // listing; the folders deepest on the walk's path are warmed first, and those the walk has passed are
