@@ -420,6 +420,8 @@ void CScanEntriesThread::AcceptFile(const Level& level, std::string_view name, c
     const std::int32_t nFound = Increment(m_nFound);
     if (nFound > m_nResultLimit) {
         m_bLimitReached = true;
+        // The walk ends here: so does its read-ahead, before the warning waits for its answer.
+        m_readAhead.reset();
         m_pHost->ShowMessageBox("Warning", "", LimitWarningText(), IDI_BOX_EXCLAMATION);
         return;
     }

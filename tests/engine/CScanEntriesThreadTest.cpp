@@ -752,6 +752,23 @@ TEST_F(ScanTest, AStopMidWalkEndsTheReadAheadThreadsWithTheWalk) {
     EXPECT_EQ(ReadAheadThreadCount(), 0u);
 }
 
+TEST_F(ScanTest, TheReadAheadEndsBeforeTheLimitWarningWaitsForItsAnswer) {
+    for (int i = 0; i < 200; ++i) {
+        m_tree.AddFile("d" + std::to_string(i) + "/e/f.txt");
+    }
+    m_appData.m_arrLocations = {m_tree.Root()};
+    m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, SearchCriteria{}, ReadingAhead({}));
+    m_pWorker->SetResultLimit(20);
+    std::vector<std::size_t> arrReadingAtWarning;
+    m_host.m_onNotice = [&arrReadingAtWarning] { arrReadingAtWarning.push_back(ReadAheadThreadCount()); };
+
+    m_pWorker->Start(&m_host);
+    m_pWorker->Join();
+
+    EXPECT_EQ(m_appData.m_results.RowCount(), 20);
+    EXPECT_EQ(arrReadingAtWarning, std::vector<std::size_t>{0});
+}
+
 // Searches the location with the default options and a progress notice after every file; the most
 // read-ahead threads seen at a notice.
 std::size_t MostReadingAhead(const std::string& strLocation, CAppData& appData) {

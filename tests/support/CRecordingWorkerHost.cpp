@@ -36,6 +36,9 @@ AnswerCode CRecordingWorkerHost::AskChoice(const std::string& strTitle, const st
 void CRecordingWorkerHost::ShowMessageBox(const std::string& strTitle, const std::string&,
                                           const std::string& strText, BoxIcon nIcon) {
     Record({"notice", 0, strTitle, strText, nIcon, {}});
+    if (m_onNotice) {
+        m_onNotice();
+    }
 }
 
 void CRecordingWorkerHost::ReportFailure(const std::string& strText, int nCause) {

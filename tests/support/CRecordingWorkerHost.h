@@ -27,6 +27,8 @@ public:
     std::function<void(int nMessage)> m_onMessage;
     // Called on the worker's thread for every prompt, after it is recorded and before it is answered.
     std::function<void()> m_onChoice;
+    // Called on the worker's thread for every message box, after it is recorded.
+    std::function<void()> m_onNotice;
     // Called on the worker's thread when RefreshResults is asked for.
     std::function<void()> m_onRefresh;
 
