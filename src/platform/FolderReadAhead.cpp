@@ -24,10 +24,6 @@ long ThreadBlockReads() {
 
 } // namespace
 
-struct FolderReadAhead::Location {
-    DirectoryListing m_listing;
-};
-
 FolderReadAhead::FolderReadAhead(std::size_t nThreads, bool bOneFileSystem, bool bAlways)
     : m_nThreads(nThreads), m_nWindow(nThreads * WAITING_PER_THREAD), m_bOneFileSystem(bOneFileSystem),
       m_bAlways(bAlways), m_bTreeOnDisk(bAlways), m_nFoldersUnlooked(FOLDERS_A_LOOK - 1),
@@ -57,8 +53,8 @@ void FolderReadAhead::StartThreads() {
 }
 
 void FolderReadAhead::BeginLocation(const DirectoryListing& location) {
-    auto next = std::make_shared<Location>();
-    const bool bOpened = next->m_listing.OpenDuplicate(location);
+    auto next = std::make_shared<DirectoryListing>();
+    const bool bOpened = next->OpenDuplicate(location);
     {
         const std::lock_guard lock(m_mutex);
         DropDeeperThan(0);
@@ -155,7 +151,7 @@ void FolderReadAhead::ThreadLoop() {
 bool FolderReadAhead::Warm(const Folder& folder, DirectoryListing& listing,
                            std::vector<std::byte>& scratch) const {
     const long nBlockReads = ThreadBlockReads();
-    if (listing.OpenBeneath(folder.m_location->m_listing, folder.m_strPath.c_str(), m_bOneFileSystem)) {
+    if (listing.OpenBeneath(*folder.m_location, folder.m_strPath.c_str(), m_bOneFileSystem)) {
         listing.ReadThrough(scratch, m_bQuit);
         listing.Close();
     }

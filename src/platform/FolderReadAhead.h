@@ -61,11 +61,11 @@ public:
     void Left(std::size_t nDepth);
 
 private:
-    struct Location;
     struct Folder {
         std::size_t m_nIndex = 0;
         std::string m_strPath;
-        std::shared_ptr<const Location> m_location;
+        // The location's own descriptor, which a folder being warmed keeps open past a new location.
+        std::shared_ptr<const DirectoryListing> m_location;
     };
 
     void StartThreads();
@@ -90,7 +90,7 @@ private:
     long m_nWalkBlockReads;
     bool m_bStarted = false;
     // Set and read by the walk's thread only; each folder waiting holds its own reference.
-    std::shared_ptr<const Location> m_location;
+    std::shared_ptr<const DirectoryListing> m_location;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     // The folders waiting, by depth, each depth in its listing's order.

@@ -67,16 +67,38 @@ std::vector<std::string> RowPaths(const CAppData& appData) {
     return arrPaths;
 }
 
+WalkOptions ReadingAhead(WalkOptions options) {
+    options.m_bReadAheadAlways = true;
+    return options;
+}
+
+WalkOptions WithoutReadAhead(WalkOptions options) {
+    options.m_nReadAheadThreads = 0;
+    return options;
+}
+
+// Runs a whole search of the locations on the worker's own thread, as the progress window would; with
+// bNoticePerFile, a progress notice follows every file.
+std::unique_ptr<CScanEntriesThread> RunSearch(CAppData& appData, CRecordingWorkerHost& host,
+                                              std::vector<std::string> arrLocations,
+                                              const SearchCriteria& criteria = {},
+                                              const WalkOptions& options = {}, bool bNoticePerFile = false) {
+    appData.m_arrLocations = std::move(arrLocations);
+    BeginJob(appData, CAppData::JOB_SEARCH);
+    auto pWorker = std::make_unique<CScanEntriesThread>(&appData, criteria, options);
+    if (bNoticePerFile) {
+        pWorker->SetProgressInterval(std::chrono::milliseconds(0));
+    }
+    pWorker->Start(&host);
+    pWorker->Join();
+    return pWorker;
+}
+
 class ScanTest : public testing::Test {
 protected:
-    // Runs a whole search of the locations on the worker's own thread, as the progress window would.
     void Search(std::vector<std::string> arrLocations, const SearchCriteria& criteria = {},
-                WalkOptions options = {}) {
-        m_appData.m_arrLocations = std::move(arrLocations);
-        BeginJob(m_appData, CAppData::JOB_SEARCH);
-        m_pWorker = std::make_unique<CScanEntriesThread>(&m_appData, criteria, options);
-        m_pWorker->Start(&m_host);
-        m_pWorker->Join();
+                const WalkOptions& options = {}) {
+        m_pWorker = RunSearch(m_appData, m_host, std::move(arrLocations), criteria, options);
     }
 
     std::vector<std::string> Paths() const { return RowPaths(m_appData); }
@@ -315,25 +337,45 @@ private:
     bool m_bSet = false;
 };
 
-TEST_F(ScanTest, ATreeDeeperThanTheOpenFileLimitIsWalkedWholeInListingOrder) {
+struct DeepCase {
+    const char* m_pszCase;
+    // Every so many levels a side folder with a file of its own, for the read-ahead to warm; 0 for none.
+    int m_nSideEvery;
+    bool m_bReadingAhead;
+};
+
+class DeepTreeTest : public ScanTest, public testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepTreeTest, ATreeDeeperThanTheOpenFileLimitIsWalkedWholeInListingOrder) {
     constexpr int DEPTH = 1100;
+    int nFiles = 0;
     std::string strRelative;
     for (int i = 0; i < DEPTH; ++i) {
         strRelative += "d/";
         m_tree.AddFile(strRelative + "f" + std::to_string(i) + ".txt");
+        ++nFiles;
+        if (GetParam().m_nSideEvery > 0 && i % GetParam().m_nSideEvery == 0) {
+            m_tree.AddFile(strRelative + "side/s" + std::to_string(i) + ".txt");
+            ++nFiles;
+        }
     }
     std::vector<std::string> arrExpected;
     ListDepthFirst(m_tree.Root(), arrExpected);
-    ASSERT_EQ(arrExpected.size(), static_cast<std::size_t>(DEPTH));
+    ASSERT_EQ(arrExpected.size(), static_cast<std::size_t>(nFiles));
 
     const OpenFileLimit limit(64);
     ASSERT_TRUE(limit.IsSet());
-    Search({m_tree.Root()});
+    Search({m_tree.Root()}, {}, GetParam().m_bReadingAhead ? ReadingAhead({}) : WalkOptions{});
 
     EXPECT_EQ(Paths(), arrExpected);
     EXPECT_TRUE(m_pWorker->SearchedEverything());
     EXPECT_TRUE(m_host.EventsOf("failure").empty());
 }
+
+// Reading ahead, the pool's handles and the walk's stay within the limit together.
+INSTANTIATE_TEST_SUITE_P(Walks, DeepTreeTest,
+                         testing::Values(DeepCase{"Alone", 0, false}, DeepCase{"ReadingAhead", 100, true}),
+                         CaseName());
 
 TEST_F(ScanTest, ANameThatIsNotUtf8IsFoundWithItsBytes) {
     const std::string strName = "caf\xe9-\xff.TXT";
@@ -638,16 +680,6 @@ std::size_t ReadAheadThreadCount() {
     return nCount;
 }
 
-WalkOptions ReadingAhead(WalkOptions options) {
-    options.m_bReadAheadAlways = true;
-    return options;
-}
-
-WalkOptions WithoutReadAhead(WalkOptions options) {
-    options.m_nReadAheadThreads = 0;
-    return options;
-}
-
 struct ReadAheadCase {
     const char* m_pszCase;
     bool m_bFollowLinks;
@@ -691,12 +723,8 @@ protected:
 
     Walk SearchData(const WalkOptions& options) const {
         CAppData appData;
-        appData.m_arrLocations = {m_tree.Path("data")};
-        BeginJob(appData, CAppData::JOB_SEARCH);
         CRecordingWorkerHost host;
-        CScanEntriesThread worker(&appData, SearchCriteria{}, options);
-        worker.Start(&host);
-        worker.Join();
+        RunSearch(appData, host, {m_tree.Path("data")}, {}, options);
         Walk walk{RowPaths(appData), {}};
         for (const Event& event : host.EventsOf("failure")) {
             walk.m_arrFailures.push_back(event.m_strText + " " + std::to_string(event.m_nMessage));
@@ -779,12 +807,7 @@ std::size_t MostReadingAhead(const std::string& strLocation, CAppData& appData) 
             nMostReading = std::max(nMostReading, ReadAheadThreadCount());
         }
     };
-    appData.m_arrLocations = {strLocation};
-    BeginJob(appData, CAppData::JOB_SEARCH);
-    CScanEntriesThread worker(&appData, SearchCriteria{});
-    worker.SetProgressInterval(std::chrono::milliseconds(0));
-    worker.Start(&host);
-    worker.Join();
+    RunSearch(appData, host, {strLocation}, {}, {}, true);
     return nMostReading;
 }
 
@@ -813,28 +836,6 @@ TEST_F(ScanTest, ATreeInMemoryLeavesTheReadAheadResting) {
 
     EXPECT_EQ(MostReadingAhead(m_tree.Path("tmpfs"), m_appData), 0u);
     EXPECT_EQ(m_appData.m_results.RowCount(), 300);
-}
-
-TEST_F(ScanTest, ReadingAheadOfATreeDeeperThanTheOpenFileLimitStaysWithinIt) {
-    constexpr int DEPTH = 1100;
-    std::string strRelative;
-    for (int i = 0; i < DEPTH; ++i) {
-        strRelative += "d/";
-        m_tree.AddFile(strRelative + "f" + std::to_string(i) + ".txt");
-        if (i % 100 == 0) {
-            m_tree.AddFile(strRelative + "side/s" + std::to_string(i) + ".txt");
-        }
-    }
-    std::vector<std::string> arrExpected;
-    ListDepthFirst(m_tree.Root(), arrExpected);
-
-    const OpenFileLimit limit(64);
-    ASSERT_TRUE(limit.IsSet());
-    Search({m_tree.Root()}, {}, ReadingAhead({}));
-
-    EXPECT_EQ(Paths(), arrExpected);
-    EXPECT_TRUE(m_pWorker->SearchedEverything());
-    EXPECT_TRUE(m_host.EventsOf("failure").empty());
 }
 
 } // namespace
